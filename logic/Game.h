@@ -1,0 +1,48 @@
+// The game's operations: one for each event the window handles, each run to its end.
+#pragma once
+
+#include "Effects.h"
+#include "GameState.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace selvarin {
+
+class Game {
+public:
+    static constexpr int ClockPeriodMilliseconds = 1000;
+
+    // `effects` must outlive the game.
+    explicit Game(Effects &effects);
+
+    const GameState &state() const { return current; }
+
+    // Once, when the window exists and before any other event.
+    void StartUp();
+    // Once a second while the clock runs.
+    void ClockTick();
+    // `numberText` is what the number box shows at the moment the set-up button is pressed.
+    void SetUpProblem(std::string_view numberText);
+    // `cell` is row × 9 + column, 0 to 80; any other value is ignored.
+    void PlaceTile(int cell);
+    // `member` is 0 to 8 for a palette slot, 9 for the selected-tile box; any other value is ignored.
+    void SelectTile(int member);
+    void ToggleAnswer();
+    // `numberText` is what the number box shows at the moment the button is pressed.
+    void StepNumberUp(std::string_view numberText);
+    void StepNumberDown(std::string_view numberText);
+
+private:
+    void startClock();
+    void stopClock();
+    void miss();
+    void reportCompletionIfDone();
+    void layOutProblem(int problemNumber);
+    static void write(BoxText &box, std::string text);
+
+    Effects &effects;
+    GameState current;
+};
+
+} // namespace selvarin

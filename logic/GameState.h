@@ -1,0 +1,63 @@
+// The whole state of a game: what every tile holder and text box shows, and the running counters.
+#pragma once
+
+#include "Tile.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace selvarin {
+
+inline constexpr int CellCount = 81;
+inline constexpr int SlotCount = 9;
+// Palette member 9 is the selected-tile box itself.
+inline constexpr int SelectedBoxMember = 9;
+inline constexpr int PaletteMemberCount = 10;
+
+// A text that operations write into a box the player may also type into. `writes` moves on every
+// write, even one of the same text, so the window knows to replace whatever the player typed there.
+struct BoxText {
+    std::string text;
+    std::uint32_t writes = 0;
+
+    constexpr bool operator==(const BoxText &) const = default;
+};
+
+struct GameState {
+    std::array<Tile, CellCount> board{};
+    std::array<Tile, CellCount> answer{};
+    bool isAnswerShown = true;
+    // Members 0 to 8 are the palette slots, member 9 the selected-tile box.
+    std::array<Tile, PaletteMemberCount> palette = startingPalette();
+    KeyColour blockBarColour = KeyColour::toolkitDefault();
+
+    std::int16_t SelectedSlot = 0;
+    std::int16_t MissCount = 0;
+    std::int16_t EmptyCount = 0;
+    std::int16_t ElapsedSeconds = 0;
+    std::string TimeText;
+
+    // The problem last laid out, 1 or 2; 0 before the first set-up of either.
+    int laidOutProblem = 0;
+    bool isClockRunning = false;
+
+    // The number box as operations last wrote it; the player's own typing lives in the window.
+    BoxText numberBox{"1", 0};
+    BoxText missBox;
+    BoxText timeBox;
+    BoxText messageLine;
+
+    bool operator==(const GameState &) const = default;
+
+    static constexpr std::array<Tile, PaletteMemberCount> startingPalette()
+    {
+        std::array<Tile, PaletteMemberCount> palette{};
+        for (int slot = 0; slot < SlotCount; ++slot)
+            palette[slot] = {Colours::Slot[slot], Glyph::of(1, slot)};
+        palette[SelectedBoxMember] = {Colours::SelectedBoxAtStart, Glyph::blank()};
+        return palette;
+    }
+};
+
+} // namespace selvarin
