@@ -1,0 +1,187 @@
+// The game's operations: one for each event the window handles, each run to its end.
+#include "Game.h"
+
+#include "NumberText.h"
+#include "Problems.h"
+#include "TimeText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace selvarin {
+
+namespace {
+
+constexpr std::int16_t MissLimit = 10;
+constexpr auto MissLimitMessage = "お手つきは１０回までです。";
+constexpr auto TooManyMissesMessage = "お手つきを１０回したのでやり直しです。";
+
+std::string completionMessage(const std::string &timeText)
+{
+    // The time text's leading blank stands right after "は"; players have always seen it that way.
+    return "正解です。時間は" + timeText + "でした。";
+}
+
+// 1 or 2 when the number box names a built-in problem, otherwise 0.
+int problemNumberOf(std::string_view numberText)
+{
+    const std::optional<double> number = ReadNumberText(numberText);
+    if (number == 1.0)
+        return 1;
+    if (number == 2.0)
+        return 2;
+    return 0;
+}
+
+bool isCell(int cell) { return cell >= 0 && cell < CellCount; }
+
+} // namespace
+
+Game::Game(Effects &effects) : effects(effects) {}
+
+void Game::StartUp()
+{
+    stopClock();
+    current.ElapsedSeconds = -1;
+    current.TimeText = FormatTime(current.ElapsedSeconds);
+    write(current.timeBox, current.TimeText);
+}
+
+void Game::ClockTick()
+{
+    // A tick can only come from a running clock; at the largest count the clock just stays put
+    // rather than wrapping round to a negative time.
+    if (!current.isClockRunning || current.ElapsedSeconds == std::numeric_limits<std::int16_t>::max())
+        return;
+    ++current.ElapsedSeconds;
+    current.TimeText = FormatTime(current.ElapsedSeconds);
+    write(current.timeBox, current.TimeText);
+}
+
+void Game::SetUpProblem(std::string_view numberText)
+{
+    current.MissCount = 0;
+    write(current.missBox, "0");
+    write(current.messageLine, MissLimitMessage);
+    current.ElapsedSeconds = 0;
+    startClock();
+    current.TimeText = FormatTime(0);
+    write(current.timeBox, current.TimeText);
+
+    // Any other number still starts a fresh clock and miss count, on the board that is already there.
+    if (const int number = problemNumberOf(numberText); number != 0)
+        layOutProblem(number);
+}
+
+void Game::layOutProblem(int problemNumber)
+{
+    const Problem &chosen = problem(problemNumber);
+    current.blockBarColour = Colours::BlockBar;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        current.palette[slot].glyph = Glyph::of(chosen.glyphSet, slot);
+    current.isAnswerShown = false;
+    for (int cell = 0; cell < CellCount; ++cell)
+        current.answer[cell] = current.palette[chosen.SolutionTable[cell] - 1];
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int given = chosen.GivenTable[cell];
+        current.board[cell] = given != 0 ? current.palette[given - 1] : Tile{Colours::EmptyKey, Glyph::blank()};
+    }
+    current.laidOutProblem = problemNumber;
+}
+
+void Game::PlaceTile(int cell)
+{
+    // Before a problem is laid out the board has no empty cell, and the completion test would praise an
+    // untouched board; while the answer is shown it covers the board. Either way there is nothing to play.
+    if (!isCell(cell) || current.laidOutProblem == 0 || current.isAnswerShown)
+        return;
+
+    write(current.missBox, std::to_string(current.MissCount));
+    write(current.timeBox, current.TimeText);
+    if (current.MissCount < MissLimit) {
+        const Tile &selected = current.palette[SelectedBoxMember];
+        Tile &target = current.board[cell];
+        if (current.answer[cell].key == selected.key && target.key == Colours::EmptyKey)
+            target = current.palette[current.SelectedSlot];
+        else
+            miss();
+    }
+    reportCompletionIfDone();
+}
+
+void Game::miss()
+{
+    effects.beep();
+    ++current.MissCount;
+    write(current.missBox, std::to_string(current.MissCount));
+    if (current.MissCount >= MissLimit) {
+        write(current.messageLine, TooManyMissesMessage);
+        stopClock();
+        write(current.timeBox, "");
+    }
+}
+
+// Runs after every placement, also after ten misses and on a board that is already complete: a click on a
+// full board is a miss that repeats the report, time and beep included.
+void Game::reportCompletionIfDone()
+{
+    current.EmptyCount = static_cast<std::int16_t>(std::count_if(
+        current.board.begin(), current.board.end(), [](const Tile &tile) { return tile.key == Colours::EmptyKey; }));
+    if (current.EmptyCount != 0)
+        return;
+    current.TimeText = FormatTime(current.ElapsedSeconds);
+    write(current.messageLine, completionMessage(current.TimeText));
+    stopClock();
+    write(current.timeBox, "");
+    effects.beep();
+}
+
+void Game::SelectTile(int member)
+{
+    if (member < 0 || member >= PaletteMemberCount)
+        return;
+    current.SelectedSlot = static_cast<std::int16_t>(member);
+    current.palette[SelectedBoxMember] = current.palette[member];
+}
+
+void Game::ToggleAnswer() { current.isAnswerShown = !current.isAnswerShown; }
+
+void Game::StepNumberUp(std::string_view numberText)
+{
+    const std::optional<double> number = ReadNumberText(numberText);
+    if (!number)
+        write(current.numberBox, "1");
+    else if (*number >= 100)
+        write(current.numberBox, "100");
+    else
+        write(current.numberBox, WriteNumberText(*number + 1));
+}
+
+void Game::StepNumberDown(std::string_view numberText)
+{
+    const std::optional<double> number = ReadNumberText(numberText);
+    if (!number || *number <= 1)
+        write(current.numberBox, "1");
+    else
+        write(current.numberBox, WriteNumberText(*number - 1));
+}
+
+void Game::startClock()
+{
+    current.isClockRunning = true;
+    effects.startClock(ClockPeriodMilliseconds);
+}
+
+void Game::stopClock()
+{
+    current.isClockRunning = false;
+    effects.stopClock();
+}
+
+void Game::write(BoxText &box, std::string text)
+{
+    box.text = std::move(text);
+    ++box.writes;
+}
+
+} // namespace selvarin
