@@ -14,7 +14,9 @@ int floorDivide(int dividend, int divisor)
 // A non-negative number gets a blank where a negative one has its minus sign.
 std::string field(int number)
 {
-    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+    std::string text = number < 0 ? "" : " ";
+    text += std::to_string(number);
+    return text;
 }
 
 } // namespace
