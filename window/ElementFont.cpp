@@ -1,0 +1,25 @@
+// The Japanese Gothic fonts of the window's elements.
+#include "ElementFont.h"
+
+namespace selvarin {
+
+QStringList gothicFamilies()
+{
+    // The game's own face first; then proportional Gothic faces of Debian's font packages, the IPA one
+    // being what the game's setup installs.
+    return {QStringLiteral(u"ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+            QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")};
+}
+
+QFont elementFont(const FontSpec &spec)
+{
+    QFont font;
+    font.setFamilies(gothicFamilies());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(spec.pointSize);
+    font.setBold(spec.isBold);
+    font.setItalic(spec.isItalic);
+    return font;
+}
+
+} // namespace selvarin

@@ -1,0 +1,17 @@
+// The fonts of the window's elements: the game's Japanese Gothic face with the fallbacks Debian ships.
+#pragma once
+
+#include "FormLayout.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace selvarin {
+
+// Face names in order of preference; a system that has none of them gets the toolkit's default face.
+QStringList gothicFamilies();
+
+// The font for an element with `spec`; `spec` must not be the toolkit default, which sets no font at all.
+QFont elementFont(const FontSpec &spec);
+
+} // namespace selvarin

@@ -1,0 +1,108 @@
+// The window's events, each bound to its one operation, and the effects it carries out for the game.
+#include "Form1.h"
+
+#include "Beeper.h"
+#include "FormBuilder.h"
+#include "FormLayout.h"
+#include "PictureBox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace selvarin {
+
+namespace {
+// The clock comes to life ticking this fast; StartUp stops it before its first tick.
+constexpr int CreatedTimerPeriodMilliseconds = 100;
+} // namespace
+
+Form1::Form1(Beeper &beeper, QWidget *parent)
+    : QWidget(parent), beeper(beeper), elements(buildForm(*this, pictures)), game(*this),
+      renderer(elements, pictures)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(formCaption());
+    resize(FormGeometry::ClientWidth, FormGeometry::ClientHeight);
+    move(FormGeometry::ScreenLeft, FormGeometry::ScreenTop);
+    createTimer();
+    connectEvents();
+    game.StartUp();
+    render();
+    elements.Picture1[0]->setFocus();
+}
+
+void Form1::createTimer()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->start(CreatedTimerPeriodMilliseconds);
+}
+
+void Form1::connectEvents()
+{
+    connect(Timer1, &QTimer::timeout, this, &Form1::onTimer1Timeout);
+    connect(elements.Command1, &QPushButton::clicked, this, &Form1::onCommand1Clicked);
+    connect(elements.Command2, &QPushButton::clicked, this, &Form1::onCommand2Clicked);
+    connect(elements.Command3, &QPushButton::clicked, this, &Form1::onCommand3Clicked);
+    connect(elements.Command4, &QPushButton::clicked, this, &Form1::onCommand4Clicked);
+    for (PictureBox *cell : elements.Picture1)
+        connect(cell, &PictureBox::clicked, this, &Form1::onPicture1Clicked);
+    for (PictureBox *member : elements.Picture2)
+        connect(member, &PictureBox::clicked, this, &Form1::onPicture2Clicked);
+}
+
+void Form1::onTimer1Timeout()
+{
+    game.ClockTick();
+    render();
+}
+
+void Form1::onCommand1Clicked()
+{
+    game.SetUpProblem(numberText());
+    render();
+}
+
+void Form1::onCommand2Clicked()
+{
+    game.ToggleAnswer();
+    render();
+}
+
+void Form1::onCommand3Clicked()
+{
+    game.StepNumberUp(numberText());
+    render();
+}
+
+void Form1::onCommand4Clicked()
+{
+    game.StepNumberDown(numberText());
+    render();
+}
+
+void Form1::onPicture1Clicked(int cell)
+{
+    game.PlaceTile(cell);
+    render();
+}
+
+void Form1::onPicture2Clicked(int member)
+{
+    game.SelectTile(member);
+    render();
+}
+
+void Form1::startClock(int periodMilliseconds) { Timer1->start(periodMilliseconds); }
+
+void Form1::stopClock() { Timer1->stop(); }
+
+void Form1::beep() { beeper.beep(); }
+
+// The number box is the player's: the operations read whatever it shows now.
+std::string Form1::numberText() const { return elements.Text1->text().toStdString(); }
+
+void Form1::render() { renderer.render(game.state()); }
+
+} // namespace selvarin

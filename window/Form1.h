@@ -1,0 +1,59 @@
+// The game's one window: it turns each event into one operation of the game and shows the outcome.
+#pragma once
+
+#include "FormElements.h"
+#include "FormRenderer.h"
+#include "GlyphPictures.h"
+
+#include "logic/Effects.h"
+#include "logic/Game.h"
+
+#include <QWidget>
+
+class QTimer;
+
+namespace selvarin {
+
+class Beeper;
+
+// Made with all its elements (named as the game names them, see FormLayout.h), it runs StartUp before it is
+// first shown. Every handled event runs exactly one operation and then renders the game's state; no rule
+// of the game is decided here. It carries out the game's effects: the clock is `Timer1`, the beep goes to
+// the given beeper.
+class Form1 : public QWidget, private Effects {
+    Q_OBJECT
+
+public:
+    // `beeper` must outlive the window.
+    explicit Form1(Beeper &beeper, QWidget *parent = nullptr);
+
+    const GameState &state() const { return game.state(); }
+
+private slots:
+    void onTimer1Timeout();
+    void onCommand1Clicked();
+    void onCommand2Clicked();
+    void onCommand3Clicked();
+    void onCommand4Clicked();
+    void onPicture1Clicked(int cell);
+    void onPicture2Clicked(int member);
+
+private:
+    void startClock(int periodMilliseconds) override;
+    void stopClock() override;
+    void beep() override;
+
+    void createTimer();
+    void connectEvents();
+    std::string numberText() const;
+    void render();
+
+    Beeper &beeper;
+    GlyphPictures pictures;
+    FormElements elements;
+    QTimer *Timer1 = nullptr;
+    Game game;
+    FormRenderer renderer;
+};
+
+} // namespace selvarin

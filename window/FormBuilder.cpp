@@ -1,0 +1,163 @@
+// Turning each row of the layout table into a live widget.
+#include "FormBuilder.h"
+
+#include "CaptionLabel.h"
+#include "ElementFont.h"
+#include "FormLayout.h"
+#include "GlyphPictures.h"
+#include "PictureBox.h"
+
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace selvarin {
+
+namespace {
+
+using WidgetsByName = QHash<QString, QWidget *>;
+
+void applyFont(QWidget &widget, const FontSpec &spec)
+{
+    if (!spec.isToolkitDefault())
+        widget.setFont(elementFont(spec));
+}
+
+void applyColours(QWidget &widget, const ElementLayout &element)
+{
+    QPalette palette = widget.palette();
+    if (element.backColour)
+        palette.setColor(QPalette::Window, QColor::fromRgb(*element.backColour));
+    if (element.foreColour)
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(*element.foreColour));
+    widget.setPalette(palette);
+}
+
+QWidget *makePictureBox(const ElementLayout &element, const GlyphPictures &pictures, const WidgetsByName &made,
+                        QWidget &form)
+{
+    auto *box = new PictureBox(element.member, &form);
+    if (element.backColour)
+        box->setBackColour(QColor::fromRgb(*element.backColour));
+    box->setPicture(element.picture.isCover ? pictures.cover() : pictures.picture(element.picture.glyph));
+    if (!element.parent.isEmpty())
+        box->placeInside(*static_cast<PictureBox *>(made.value(element.parent)));
+    return box;
+}
+
+QWidget *makeTextBox(const ElementLayout &element, QWidget &form)
+{
+    auto *textBox = new QLineEdit(element.caption, &form);
+    textBox->setAlignment(element.alignment | Qt::AlignVCenter);
+    applyFont(*textBox, element.font);
+    return textBox;
+}
+
+// The colour is drawn by a style sheet because the desktop styles paint a button's face their own way
+// and ignore its palette; the sheet's border keeps it looking like a button that can be pressed.
+void giveButtonColour(QPushButton &button, QRgb colour)
+{
+    const QString rgb = QStringLiteral("rgb(%1, %2, %3)").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
+    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
+                                        "QPushButton:pressed { border-style: inset; }"
+                                        "QPushButton:focus { border-color: palette(highlight); }")
+                             .arg(rgb));
+}
+
+QWidget *makePushButton(const ElementLayout &element, QWidget &form)
+{
+    auto *button = new QPushButton(element.caption, &form);
+    // Enter and Escape press no button: the space bar on the focused one is the only key that does.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    applyFont(*button, element.font);
+    if (element.backColour)
+        giveButtonColour(*button, *element.backColour);
+    return button;
+}
+
+QWidget *makeLabel(const ElementLayout &element, QWidget &form)
+{
+    auto *label = new CaptionLabel(&form);
+    label->setText(element.caption);
+    label->setAlignment(element.alignment);
+    applyFont(*label, element.font);
+    applyColours(*label, element);
+    return label;
+}
+
+QWidget *makeElement(const ElementLayout &element, const GlyphPictures &pictures, const WidgetsByName &made,
+                     QWidget &form)
+{
+    switch (element.kind) {
+    case ElementKind::PictureBox:
+        return makePictureBox(element, pictures, made, form);
+    case ElementKind::TextBox:
+        return makeTextBox(element, form);
+    case ElementKind::PushButton:
+        return makePushButton(element, form);
+    case ElementKind::Label:
+        return makeLabel(element, form);
+    }
+    return nullptr;
+}
+
+// An element with a parent is placed at the parent's inside, so its table place is measured from there.
+void place(QWidget &widget, const ElementLayout &element)
+{
+    widget.resize(element.geometry.size());
+    if (element.parent.isEmpty())
+        widget.move(element.geometry.topLeft());
+    else
+        widget.move(widget.pos() + element.geometry.topLeft());
+}
+
+void chainFocus(const WidgetsByName &made)
+{
+    const QStringList order = focusOrder();
+    for (qsizetype index = 1; index < order.size(); ++index)
+        QWidget::setTabOrder(made.value(order[index - 1]), made.value(order[index]));
+}
+
+template <std::size_t Count>
+void collectArray(std::array<PictureBox *, Count> &array, const char *name, const WidgetsByName &made)
+{
+    for (std::size_t member = 0; member < Count; ++member)
+        array[member] = static_cast<PictureBox *>(made.value(elementObjectName(QLatin1String(name), int(member))));
+}
+
+FormElements collect(const WidgetsByName &made)
+{
+    FormElements elements;
+    collectArray(elements.Picture1, "Picture1", made);
+    collectArray(elements.Picture2, "Picture2", made);
+    collectArray(elements.Picture3, "Picture3", made);
+    collectArray(elements.Picture5, "Picture5", made);
+    collectArray(elements.Picture6, "Picture6", made);
+    elements.Text1 = static_cast<QLineEdit *>(made.value(QStringLiteral("Text1")));
+    elements.Text2 = static_cast<QLineEdit *>(made.value(QStringLiteral("Text2")));
+    elements.Text3 = static_cast<QLineEdit *>(made.value(QStringLiteral("Text3")));
+    elements.Command1 = static_cast<QPushButton *>(made.value(QStringLiteral("Command1")));
+    elements.Command2 = static_cast<QPushButton *>(made.value(QStringLiteral("Command2")));
+    elements.Command3 = static_cast<QPushButton *>(made.value(QStringLiteral("Command3")));
+    elements.Command4 = static_cast<QPushButton *>(made.value(QStringLiteral("Command4")));
+    elements.Label3 = static_cast<CaptionLabel *>(made.value(QStringLiteral("Label3")));
+    return elements;
+}
+
+} // namespace
+
+FormElements buildForm(QWidget &form, const GlyphPictures &pictures)
+{
+    WidgetsByName made;
+    for (const ElementLayout &element : formLayout()) {
+        QWidget *widget = makeElement(element, pictures, made, form);
+        widget->setObjectName(element.objectName());
+        place(*widget, element);
+        made.insert(element.objectName(), widget);
+    }
+    chainFocus(made);
+    return collect(made);
+}
+
+} // namespace selvarin

@@ -1,0 +1,16 @@
+// Making the window's elements from the layout table.
+#pragma once
+
+#include "FormElements.h"
+
+class QWidget;
+
+namespace selvarin {
+
+class GlyphPictures;
+
+// Creates every element of the layout table as a child of `form`, with its place, look and starting
+// picture, and chains the focus order. The boxes share the pixmaps of `pictures`; it may go before them.
+FormElements buildForm(QWidget &form, const GlyphPictures &pictures);
+
+} // namespace selvarin

@@ -1,0 +1,92 @@
+// Rendering the game's state by comparison with what was last drawn.
+#include "FormRenderer.h"
+
+#include "CaptionLabel.h"
+#include "GlyphPictures.h"
+#include "PictureBox.h"
+
+#include <QLineEdit>
+
+namespace selvarin {
+
+namespace {
+
+// The toolkit default is the box's own default look, never an RGB value.
+std::optional<QColor> colourOf(KeyColour key)
+{
+    if (key.isToolkitDefault())
+        return std::nullopt;
+    return QColor(key.red(), key.green(), key.blue());
+}
+
+template <typename Widget>
+void renderText(Widget &widget, const BoxText &box, const BoxText *last)
+{
+    if (last && last->writes == box.writes)
+        return;
+    widget.setText(QString::fromStdString(box.text));
+}
+
+} // namespace
+
+FormRenderer::FormRenderer(const FormElements &elements, const GlyphPictures &pictures)
+    : elements(elements), pictures(pictures)
+{
+}
+
+void FormRenderer::render(const GameState &state)
+{
+    renderTiles(state);
+    renderAnswerVisibility(state);
+    renderBlockBars(state);
+    renderTexts(state);
+    drawn = state;
+}
+
+void FormRenderer::renderTiles(const GameState &state)
+{
+    const GameState *last = drawn ? &*drawn : nullptr;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr);
+        renderTile(*elements.Picture3[cell], state.answer[cell], last ? &last->answer[cell] : nullptr);
+    }
+    for (int member = 0; member < PaletteMemberCount; ++member)
+        renderTile(*elements.Picture2[member], state.palette[member], last ? &last->palette[member] : nullptr);
+}
+
+void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *last)
+{
+    if (last && *last == tile)
+        return;
+    box.setBackColour(colourOf(tile.key));
+    box.setPicture(pictures.picture(tile.glyph));
+}
+
+void FormRenderer::renderAnswerVisibility(const GameState &state)
+{
+    if (drawn && drawn->isAnswerShown == state.isAnswerShown)
+        return;
+    for (PictureBox *answer : elements.Picture3)
+        answer->setVisible(state.isAnswerShown);
+}
+
+void FormRenderer::renderBlockBars(const GameState &state)
+{
+    if (drawn && drawn->blockBarColour == state.blockBarColour)
+        return;
+    for (PictureBox *bar : elements.Picture5)
+        bar->setBackColour(colourOf(state.blockBarColour));
+    for (PictureBox *bar : elements.Picture6)
+        bar->setBackColour(colourOf(state.blockBarColour));
+}
+
+void FormRenderer::renderTexts(const GameState &state)
+{
+    const GameState *last = drawn ? &*drawn : nullptr;
+    renderText(*elements.Text1, state.numberBox, last ? &last->numberBox : nullptr);
+    renderText(*elements.Text2, state.missBox, last ? &last->missBox : nullptr);
+    renderText(*elements.Text3, state.timeBox, last ? &last->timeBox : nullptr);
+    renderText(*elements.Label3, state.messageLine, last ? &last->messageLine : nullptr);
+}
+
+} // namespace selvarin

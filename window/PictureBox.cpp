@@ -1,0 +1,85 @@
+// The picture box: its drawing and what counts as a click on it.
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace selvarin {
+
+PictureBox::PictureBox(int member, QWidget *parent) : QWidget(parent), memberNumber(member)
+{
+    setContentsMargins(FrameWidth, FrameWidth, FrameWidth, FrameWidth);
+    // Every pixel is painted here, so nothing beneath needs drawing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setBackColour(std::optional<QColor> colour)
+{
+    if (colour == back)
+        return;
+    back = colour;
+    update();
+}
+
+QColor PictureBox::shownBackColour() const { return back.value_or(palette().color(QPalette::Button)); }
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    // Taking the same image again changes nothing on the screen.
+    if (picture.cacheKey() == shown.cacheKey())
+        return;
+    shown = picture;
+    update();
+}
+
+void PictureBox::placeInside(PictureBox &outer)
+{
+    setParent(&outer);
+    const QRect inside = outer.contentsRect();
+    move(inside.topLeft());
+    // Also keeps the outer box's own frame clickable at the right and bottom, where this box reaches over it.
+    setMask(QRegion(0, 0, inside.width(), inside.height()));
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+    const QRect inside = contentsRect();
+    painter.fillRect(inside, shownBackColour());
+    if (shown.isNull())
+        return;
+    painter.setClipRect(inside);
+    painter.drawPixmap(inside.topLeft(), shown);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        isPressed = true;
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const bool isClick = isPressed && isTopmostAt(event->position().toPoint());
+    isPressed = false;
+    if (isClick)
+        emit clicked(memberNumber);
+}
+
+// The mouse keeps sending to the box it was pressed on; whether the release happened over this box is
+// decided by what the player saw there, which may be a neighbour overlapping it or a box lying inside it.
+bool PictureBox::isTopmostAt(QPoint point) const
+{
+    const QWidget *top = window();
+    if (top == this)
+        return rect().contains(point);
+    return top->childAt(mapTo(top, point)) == this;
+}
+
+} // namespace selvarin

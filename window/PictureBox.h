@@ -1,0 +1,57 @@
+// The one widget behind every picture box of the window: a frame, a back colour and a picture.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+#include <optional>
+
+namespace selvarin {
+
+// Draws, inside a thin sunken frame, its back colour over the whole inside and then its picture at its own
+// size from the inside's top-left corner, clipped at the inside's right and bottom edges. A box made
+// inside another box lies at the parent's inside and is clipped to it.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int FrameWidth = 2;
+
+    // `member` is the box's number in its control array, or -1 for a box of its own.
+    explicit PictureBox(int member, QWidget *parent = nullptr);
+
+    int member() const { return memberNumber; }
+
+    // Unset stands for the toolkit's default back colour, the palette's button colour.
+    void setBackColour(std::optional<QColor> colour);
+    std::optional<QColor> backColour() const { return back; }
+    // The colour the inside is filled with.
+    QColor shownBackColour() const;
+
+    // A null pixmap shows no picture.
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return shown; }
+
+    // Makes this box a child of `outer`, at the top-left of its inside and clipped to that inside.
+    void placeInside(PictureBox &outer);
+
+signals:
+    // A press and a release of the left button, both over this box.
+    void clicked(int member);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool isTopmostAt(QPoint point) const;
+
+    int memberNumber;
+    std::optional<QColor> back;
+    QPixmap shown;
+    bool isPressed = false;
+};
+
+} // namespace selvarin
