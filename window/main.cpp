@@ -40,6 +40,7 @@ int main(int argc, char *argv[])
     const QtMessageHandler toolkitHandler = qInstallMessageHandler(reportFatalAndExit);
     QApplication application(argc, argv);
     qInstallMessageHandler(toolkitHandler);
+    QGuiApplication::setDesktopFileName("org.example.Selvarin");
 
     selvarin::SystemBeeper beeper;
     selvarin::Form1 window(beeper);
