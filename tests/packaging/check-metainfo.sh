@@ -1,8 +1,9 @@
 #!/bin/bash
-# Validates the installed AppStream metainfo and checks that it names the desktop entry beside it
-# and the version being built.
+# Validates the installed AppStream metainfo, alone and together with the desktop entry it launches,
+# and checks that both carry the one application id and that it names the version being built.
 set -euo pipefail
-prefix=$1 version=$2
+root=$1 version=$2
+prefix=$root/usr
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -16,8 +17,10 @@ if (( ${#metainfos[@]} != 1 || ${#entries[@]} != 1 )); then
 fi
 metainfo=${metainfos[0]}
 
-# --strict fails on every issue above the pedantic level, warnings and infos included.
-appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects $metainfo"
+# --strict fails on every issue above the pedantic level, warnings and infos included; the tree
+# check also finds the desktop entry that the launchable names.
+appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli validate rejects $metainfo"
+appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli validate-tree rejects $root"
 
 first_element() {
     sed -n "s|^ *<$1>\\(.*\\)</$1>.*|\\1|p" "$metainfo" | head -n 1
@@ -26,8 +29,6 @@ id=$(first_element id)
 desktop_id=$(basename "${entries[0]}")
 [[ $(basename "$metainfo") == "$id.metainfo.xml" ]] || fail "metainfo file $(basename "$metainfo") is not named after its id $id"
 [[ $desktop_id == "$id.desktop" ]] || fail "desktop entry $desktop_id is not named after the id $id"
-launchable=$(sed -n 's|^ *<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
-[[ $launchable == "$desktop_id" ]] || fail "launchable '$launchable' is not the installed entry $desktop_id"
 
 grep -q '<name xml:lang="ja">' "$metainfo" || fail "no Japanese name"
 newest=$(sed -n 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
