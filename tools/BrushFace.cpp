@@ -79,7 +79,8 @@ QPainterPath BrushFace::outline(char32_t character, double boldness) const
     const FT_UInt glyphIndex = FT_Get_Char_Index(face, character);
     if (glyphIndex == 0 || FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0
         || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-        throw std::runtime_error("no outline for U+" + QString::number(character, 16).toUpper().toStdString() + " in " + fileName);
+        throw std::runtime_error("no outline for U+" + QString::number(character, 16).toUpper().toStdString()
+                                 + " in " + fileName);
 
     if (boldness > 0)
         embolden(face->glyph->outline, boldness);

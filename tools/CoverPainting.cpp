@@ -8,8 +8,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace selvarin {
 
@@ -32,7 +34,7 @@ double ridgeHeight(const MountainRange &range, double x)
     double sum = 0;
     double weight = 1;
     for (std::size_t wave = 0; wave < range.wavelengths.size(); ++wave) {
-        const double rise = 0.5 + 0.5 * std::sin(2 * M_PI * x / range.wavelengths[wave] + range.phases[wave]);
+        const double rise = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * x / range.wavelengths[wave] + range.phases[wave]);
         sum += weight * rise * rise;
         weight /= 2.2;
     }
@@ -103,10 +105,10 @@ void paintSlopeStrokes(QPainter &painter, const MountainRange &range)
         const double length = 3 + std::fmod(stroke * 0.37, 1.0) * 6;
         const QPointF start(x, top + 1.5);
         const QPointF end(x + slope * 2.5, top + 1.5 + length);
-        QPainterPath brush;
-        brush.moveTo(start);
-        brush.quadTo(QPointF(x + slope * 0.5, (start.y() + end.y()) / 2), end);
-        painter.drawPath(brush);
+        QPainterPath curve;
+        curve.moveTo(start);
+        curve.quadTo(QPointF(x + slope * 0.5, (start.y() + end.y()) / 2), end);
+        painter.drawPath(curve);
     }
 }
 
@@ -176,7 +178,8 @@ void paintPineFoliage(QPainter &painter, QPointF centre, double width)
     for (int needle = 0; needle <= needles; ++needle) {
         const double across = -1 + 2.0 * needle / needles;
         const QPointF root = centre + QPointF(across * width * 0.32, height * 0.25);
-        const QPointF tip = centre + QPointF(across * width * 0.5, -height * 0.5 * std::sqrt(1 - across * across * 0.8));
+        const double rise = height * 0.5 * std::sqrt(1 - across * across * 0.8);
+        const QPointF tip = centre + QPointF(across * width * 0.5, -rise);
         painter.drawLine(root, tip);
     }
 }
@@ -280,6 +283,7 @@ QImage paintCover(const BrushFace &face)
     paintBirds(painter);
     paintKanji(painter, face.outline(U'學'), QRectF(10, 10, 54, 62), QColor(24, 22, 26));
     paintSeal(painter, face, QRectF(60, 70, 13, 13));
+    painter.end();
     return cover;
 }
 

@@ -23,7 +23,8 @@ void drawGlyphSet(int set, const fs::path &fontFolder, const fs::path &output)
         const QPainterPath outline = face.outline(glyphSet.kanji[slot], GlyphBoldness);
         const Glyph glyph = Glyph::of(set, slot);
         writeBitmapFile(drawGlyph(outline, GlyphImageFrame), output / PictureNames::glyphImage(glyph).toStdString());
-        writeBitmapFile(drawGlyph(outline, GlyphMasterFrame), output / PictureNames::glyphMaster(glyph).toStdString());
+        writeBitmapFile(drawGlyph(outline, GlyphMasterFrame),
+                        output / PictureNames::glyphMaster(glyph).toStdString());
     }
 }
 
