@@ -1,0 +1,91 @@
+// The window fixture: a shown window and the events tests send it.
+#include "FormFixture.h"
+
+#include "PictureBox.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+namespace selvarin {
+
+FormFixture::FormFixture() : window(std::make_unique<Form1>(beeper))
+{
+    timer1().installEventFilter(this);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the game window did not become active");
+}
+
+FormFixture::~FormFixture() = default;
+
+QTimer &FormFixture::timer1() { return *window->findChild<QTimer *>(QStringLiteral("Timer1")); }
+
+QWidget *FormFixture::element(const QString &name, int member)
+{
+    QWidget *found = window->findChild<QWidget *>(elementObjectName(name, member));
+    if (!found)
+        qWarning("no element %s", qPrintable(elementObjectName(name, member)));
+    return found;
+}
+
+void FormFixture::click(QWidget *widget, QPoint point)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point.isNull() ? widget->rect().center() : point);
+}
+
+void FormFixture::pressAndRelease(QWidget *pressed, QWidget *released)
+{
+    QTest::mousePress(pressed, Qt::LeftButton, Qt::NoModifier, pressed->rect().center());
+    QTest::mouseRelease(released, Qt::LeftButton, Qt::NoModifier, released->rect().center());
+}
+
+bool FormFixture::tick()
+{
+    QTimer &clock = timer1();
+    if (!clock.isActive())
+        return false;
+    isTickLetThrough = true;
+    QTimerEvent event(clock.timerId());
+    QCoreApplication::sendEvent(&clock, &event);
+    isTickLetThrough = false;
+    return true;
+}
+
+void FormFixture::type(const QString &boxName, const QString &text)
+{
+    auto *box = element<QLineEdit>(boxName);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+void FormFixture::setUp(int number)
+{
+    type(QStringLiteral("Text1"), QString::number(number));
+    click(QStringLiteral("Command1"));
+}
+
+void FormFixture::place(int slot, int cell)
+{
+    click(QStringLiteral("Picture2"), slot);
+    click(QStringLiteral("Picture1"), cell);
+}
+
+QImage FormFixture::grabInside(PictureBox *box)
+{
+    const QRect inside = box->contentsRect();
+    return window->grab(QRect(box->mapTo(window.get(), inside.topLeft()), inside.size())).toImage();
+}
+
+bool FormFixture::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Timer && !isTickLetThrough)
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace selvarin

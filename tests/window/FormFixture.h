@@ -1,0 +1,76 @@
+// A shown game window with a counting beeper, and the real mouse, keyboard and clock events tests send it.
+#pragma once
+
+#include "Beeper.h"
+#include "Form1.h"
+#include "FormLayout.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+#include <memory>
+
+class QTimer;
+
+namespace selvarin {
+
+class PictureBox;
+
+class RecordingBeeper : public Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+// Opens a fresh window per test. The clock's real ticks are held back, so that times are exact however
+// long a test runs; tick() lets one through, exactly as the timer would deliver it.
+class FormFixture : public QObject {
+    Q_OBJECT
+
+public:
+    FormFixture();
+    ~FormFixture() override;
+
+    Form1 &form() { return *window; }
+    const GameState &state() const { return window->state(); }
+    int beeps() const { return beeper.beeps; }
+    QTimer &timer1();
+
+    // The element with the given name (and member number, for a control-array member).
+    QWidget *element(const QString &name, int member = -1);
+    template <typename Widget>
+    Widget *element(const QString &name, int member = -1)
+    {
+        return qobject_cast<Widget *>(element(name, member));
+    }
+
+    // A click of the left button through the window at `point` of the element (default: its centre). The
+    // window decides who gets it, as for a player's click: whatever lies on top there.
+    void click(QWidget *widget, QPoint point = QPoint());
+    void click(const QString &name, int member = -1) { click(element(name, member)); }
+    // Press over one element and release over another.
+    void pressAndRelease(QWidget *pressed, QWidget *released);
+    // One tick of `Timer1`, if it runs; returns whether it did.
+    bool tick();
+    // Clears the text box and types `text` into it with the keyboard.
+    void type(const QString &boxName, const QString &text);
+
+    // Set-up of problem `number` through the number box and `Command1`.
+    void setUp(int number);
+    // Selects palette slot `slot` and clicks board cell `cell`.
+    void place(int slot, int cell);
+
+    // The part of a grab of the whole window that shows the inside of `box`.
+    QImage grabInside(PictureBox *box);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    RecordingBeeper beeper;
+    std::unique_ptr<Form1> window;
+    bool isTickLetThrough = false;
+};
+
+} // namespace selvarin

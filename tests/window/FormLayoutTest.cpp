@@ -1,0 +1,488 @@
+// The window as it opens: every element in its place with its colours, fonts and texts.
+#include "FormFixture.h"
+
+#include "CaptionLabel.h"
+#include "ElementFont.h"
+#include "PictureBox.h"
+
+#include "assets/Pictures.h"
+#include "logic/Tile.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+using namespace selvarin;
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+QRect fromTwips(int left, int top, int width, int height)
+{
+    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
+}
+
+QRect inWindow(QWidget *widget, QWidget *window) { return {widget->mapTo(window, QPoint(0, 0)), widget->size()}; }
+
+bool isOfKind(QWidget *widget, ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::PictureBox:
+        return qobject_cast<PictureBox *>(widget);
+    case ElementKind::TextBox:
+        return qobject_cast<QLineEdit *>(widget);
+    case ElementKind::PushButton:
+        return qobject_cast<QPushButton *>(widget);
+    case ElementKind::Label:
+        return qobject_cast<CaptionLabel *>(widget);
+    }
+    return false;
+}
+
+QString textOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<CaptionLabel *>(widget))
+        return label->text();
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        return box->text();
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        return button->text();
+    return {};
+}
+
+// The colour the element fills itself with, and its text colour.
+QColor backOf(QWidget *widget)
+{
+    if (auto *box = qobject_cast<PictureBox *>(widget))
+        return box->shownBackColour();
+    return widget->palette().color(QPalette::Window);
+}
+
+bool isPlain(const QImage &image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != colour)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class FormLayoutTest : public QObject {
+    Q_OBJECT
+
+    // One window for the tests that only look; a test that changes anything opens its own.
+    std::unique_ptr<FormFixture> opened;
+
+private slots:
+    void initTestCase() { opened = std::make_unique<FormFixture>(); }
+    void cleanupTestCase() { opened.reset(); }
+    void everyElementAsTabled_data();
+    void everyElementAsTabled();
+    void placesAsGiven_data();
+    void placesAsGiven();
+    void coloursAsGiven_data();
+    void coloursAsGiven();
+    void fontsAsGiven_data();
+    void fontsAsGiven();
+    void captionsAsGiven_data();
+    void captionsAsGiven();
+    void window();
+    void resizingMovesNothing();
+    void defaultBackColourIsNoKeyColour();
+    void labelsLieBeneathEverythingElse();
+    void setUpButtonShowsItsColourUnderEachStyle_data();
+    void setUpButtonShowsItsColourUnderEachStyle();
+    void labelBreaksBetweenAnyJapaneseCharacters_data();
+    void labelBreaksBetweenAnyJapaneseCharacters();
+    void longCaptionsShowWhole_data();
+    void longCaptionsShowWhole();
+    void noButtonTakesEnter();
+};
+
+void FormLayoutTest::everyElementAsTabled_data()
+{
+    QTest::addColumn<int>("row");
+    const auto &layout = formLayout();
+    for (int row = 0; row < int(layout.size()); ++row)
+        QTest::newRow(qPrintable(layout[row].objectName())) << row;
+}
+
+// The window is built from the table, and nothing of a row is lost on the way.
+void FormLayoutTest::everyElementAsTabled()
+{
+    QFETCH(int, row);
+    const ElementLayout &element = formLayout()[row];
+    FormFixture &fixture = *opened;
+    QWidget *widget = fixture.element(element.objectName());
+    QVERIFY(widget);
+    QVERIFY(isOfKind(widget, element.kind));
+
+    QWidget *parent = element.parent.isEmpty() ? &fixture.form() : fixture.element(element.parent);
+    QCOMPARE(widget->parentWidget(), parent);
+    const QPoint origin = element.parent.isEmpty() ? QPoint() : parent->contentsRect().topLeft();
+    QCOMPARE(widget->geometry(), element.geometry.translated(origin));
+
+    const QColor defaultBack = element.kind == ElementKind::PictureBox ? widget->palette().color(QPalette::Button)
+                                                                       : fixture.form().palette().color(QPalette::Window);
+    if (element.kind != ElementKind::PushButton) // a button's face colour is checked on the screen below
+        QCOMPARE(backOf(widget), element.backColour ? QColor(*element.backColour) : defaultBack);
+    if (element.foreColour)
+        QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(*element.foreColour));
+
+    QCOMPARE(widget->testAttribute(Qt::WA_SetFont), !element.font.isToolkitDefault());
+    if (!element.font.isToolkitDefault())
+        QCOMPARE(widget->font(), elementFont(element.font));
+
+    // StartUp writes the time box before the window first shows.
+    if (element.objectName() != QLatin1String("Text3"))
+        QCOMPARE(textOf(widget), element.caption);
+
+    if (auto *box = qobject_cast<PictureBox *>(widget)) {
+        const QImage expected = element.picture.isCover ? coverImage() : glyphImage(element.picture.glyph);
+        QCOMPARE(box->picture().isNull(), expected.isNull());
+        if (!expected.isNull())
+            QCOMPARE(box->picture().toImage().convertToFormat(QImage::Format_RGB32),
+                     expected.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void FormLayoutTest::placesAsGiven_data()
+{
+    // Window coordinates in twips, as the game's design gives them; answer cells at their board cell's inside.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    const auto row = [](const char *name, int left, int top, int width, int height) {
+        QTest::newRow(name) << QString::fromLatin1(name) << fromTwips(left, top, width, height);
+    };
+    row("Picture1_0", 360, 360, 615, 615);
+    row("Picture1_1", 960, 360, 615, 615);
+    row("Picture1_3", 2280, 360, 615, 615);
+    row("Picture1_8", 5400, 360, 615, 615);
+    row("Picture1_30", 2280, 2280, 615, 615);
+    row("Picture1_59", 3480, 4200, 615, 615);
+    row("Picture1_80", 5400, 5400, 615, 615);
+    row("Picture5_0", 2160, 240, 135, 5895);
+    row("Picture5_1", 240, 240, 135, 5895);
+    row("Picture5_2", 4080, 240, 135, 5895);
+    row("Picture5_3", 6000, 240, 135, 5895);
+    row("Picture6_0", 360, 240, 5655, 135);
+    row("Picture6_1", 360, 2160, 5655, 135);
+    row("Picture6_2", 360, 4080, 5655, 135);
+    row("Picture6_3", 360, 6000, 5655, 135);
+    row("Picture2_0", 360, 6600, 615, 615);
+    row("Picture2_8", 5160, 6600, 615, 615);
+    row("Picture2_9", 6240, 6600, 615, 615);
+    row("Picture9", 7200, 6840, 135, 135);
+    row("Picture7_0", 7320, 6840, 135, 135);
+    row("Picture7_8", 8280, 6840, 135, 135);
+    row("Picture8_0", 8400, 6840, 135, 135);
+    row("Picture8_8", 9360, 6840, 135, 135);
+    row("Picture4", 7320, 3840, 2055, 2895);
+    row("Text1", 6600, 720, 735, 420);
+    row("Text2", 7560, 1560, 375, 375);
+    row("Text3", 7080, 3120, 2295, 495);
+    row("Command1", 8400, 600, 1335, 735);
+    row("Command2", 8400, 1440, 1335, 615);
+    row("Command3", 7800, 600, 375, 375);
+    row("Command4", 7800, 960, 375, 375);
+    row("Label1", 6240, 750, 1695, 495);
+    row("Label2", 1800, 6240, 2295, 255);
+    row("Label3", 6240, 2160, 3495, 735);
+    row("Label4", 6240, 1680, 2295, 495);
+    row("Label5", 5640, 6240, 1455, 375);
+    row("Label6", 120, 8160, 9735, 975);
+    row("Label7", 6240, 3240, 855, 495);
+    row("Label8", 1200, 7680, 6855, 375);
+    row("Label9", 6240, 120, 3495, 375);
+    row("Label10", 360, 7320, 9615, 375);
+    row("Label11", 2880, 9120, 7095, 375);
+    row("Label12", 120, 9120, 2655, 375);
+    row("Label13", 0, 9480, 9855, 495);
+}
+
+void FormLayoutTest::placesAsGiven()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    FormFixture &fixture = *opened;
+    QCOMPARE(inWindow(fixture.element(name), &fixture.form()), place);
+}
+
+void FormLayoutTest::coloursAsGiven_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("fore");
+    const QColor none;
+    QTest::newRow("Label3") << "Label3" << QColor(192, 192, 255) << QColor(192, 0, 0);
+    QTest::newRow("Label6") << "Label6" << QColor(192, 255, 192) << QColor(128, 128, 255);
+    QTest::newRow("Label8") << "Label8" << QColor(192, 192, 0) << QColor(0, 192, 0);
+    QTest::newRow("Label9") << "Label9" << QColor(192, 192, 0) << QColor(255, 0, 0);
+    QTest::newRow("Label10") << "Label10" << none << QColor(0, 192, 0);
+    QTest::newRow("Label11") << "Label11" << none << QColor(0, 128, 0);
+    QTest::newRow("Label12") << "Label12" << none << QColor(255, 128, 0);
+    QTest::newRow("Label13") << "Label13" << none << QColor(128, 128, 0);
+    const QColor slotColours[] = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0}, {0, 128, 0}, {0, 255, 255},
+                            {128, 0, 0}, {0, 255, 0}, {255, 128, 255}, {255, 128, 0}};
+    for (int slot = 0; slot < 9; ++slot)
+        QTest::addRow("Picture2_%d", slot) << QStringLiteral("Picture2_%1").arg(slot) << slotColours[slot] << none;
+    QTest::newRow("Picture2_9") << "Picture2_9" << QColor(192, 192, 255) << none;
+}
+
+void FormLayoutTest::coloursAsGiven()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, back);
+    QFETCH(QColor, fore);
+    FormFixture &fixture = *opened;
+    QWidget *widget = fixture.element(name);
+    QCOMPARE(backOf(widget), back.isValid() ? back : fixture.form().palette().color(QPalette::Window));
+    if (fore.isValid())
+        QCOMPARE(widget->palette().color(QPalette::WindowText), fore);
+}
+
+void FormLayoutTest::fontsAsGiven_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("isBold");
+    QTest::addColumn<bool>("isItalic");
+    const auto row = [](const char *name, double points, bool isBold = false, bool isItalic = false) {
+        QTest::newRow(name) << QString::fromLatin1(name) << points << isBold << isItalic;
+    };
+    row("Text1", 14.25);
+    row("Text2", 11.25);
+    row("Text3", 18, true);
+    row("Command1", 11.25);
+    row("Command2", 11.25);
+    row("Label1", 15.75);
+    row("Label2", 11.25);
+    row("Label3", 11.25, true);
+    row("Label6", 14.25, true);
+    row("Label7", 15.75);
+    row("Label8", 18);
+    row("Label9", 14.25, false, true);
+    row("Label13", 11.25);
+}
+
+void FormLayoutTest::fontsAsGiven()
+{
+    QFETCH(QString, name);
+    QFETCH(double, points);
+    QFETCH(bool, isBold);
+    QFETCH(bool, isItalic);
+    FormFixture &fixture = *opened;
+    const QFont font = fixture.element(name)->font();
+    QCOMPARE(font.families().value(0), QStringLiteral(u"ＭＳ Ｐゴシック"));
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), isBold);
+    QCOMPARE(font.italic(), isItalic);
+    QVERIFY(!font.underline() && !font.strikeOut());
+    // The machine has no face of that name; the IPA face that the setup installs stands in.
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
+}
+
+void FormLayoutTest::captionsAsGiven_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const QString ideographicSpace(QChar(0x3000));
+    QTest::newRow("Label1") << "Label1" << QStringLiteral(u"第") + ideographicSpace.repeated(4) + QStringLiteral(u"問");
+    QTest::newRow("Label4") << "Label4"
+                            << QStringLiteral(u"お手つき回数") + ideographicSpace.repeated(4) + QStringLiteral(u"回");
+    QTest::newRow("Label5") << "Label5" << ideographicSpace + QStringLiteral(u"選択した漢字");
+    QTest::newRow("Label6") << "Label6"
+                            << ideographicSpace + QStringLiteral(u"Selvarin") + ideographicSpace
+                                   + QStringLiteral(u"（ＨＰ公開版") + ideographicSpace + QStringLiteral(u"全２問）")
+                                   + QString(14, QLatin1Char(' ')) + ideographicSpace.repeated(12)
+                                   + QStringLiteral(u"ルール") + ideographicSpace.repeated(2)
+                                   + QStringLiteral(u"９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた"
+                                                    u"３Ｘ３の各ブロックに重複しないように１文字ずつ入ります。");
+    QTest::newRow("Label8") << "Label8"
+                            << QStringLiteral(u"Quenmaroギャラリー") + ideographicSpace + QStringLiteral(u"パズルコーナー");
+    QTest::newRow("Label12") << "Label12" << QStringLiteral(u"ご意見ご感想はこちらまで");
+    QTest::newRow("Command1") << "Command1" << QStringLiteral(u"問題セット");
+    QTest::newRow("Command2") << "Command2" << QStringLiteral(u"解答を見る");
+    QTest::newRow("Command3") << "Command3" << QStringLiteral(u"▲");
+    QTest::newRow("Command4") << "Command4" << QStringLiteral(u"▼");
+    QTest::newRow("Text1") << "Text1" << QStringLiteral("1");
+    QTest::newRow("Text3 after StartUp") << "Text3" << QStringLiteral("-1:-1:-1");
+}
+
+void FormLayoutTest::captionsAsGiven()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    FormFixture &fixture = *opened;
+    QCOMPARE(textOf(fixture.element(name)), caption);
+}
+
+void FormLayoutTest::window()
+{
+    FormFixture fixture;
+    Form1 &form = fixture.form();
+    QCOMPARE(form.windowTitle(), QStringLiteral(u"Quenmaroギャラリー\u3000Selvarin"));
+    QCOMPARE(form.size(), QSize(681, 669));
+    QCOMPARE(form.pos(), QPoint(83, 93));
+    QVERIFY(!form.isMinimized() && !form.isMaximized());
+    QVERIFY(form.minimumSize() != form.maximumSize());
+    QVERIFY(!form.testAttribute(Qt::WA_SetWindowIcon));
+    QVERIFY(!fixture.timer1().isActive());
+    QCOMPARE(QApplication::focusWidget(), fixture.element("Picture1", 0));
+}
+
+void FormLayoutTest::resizingMovesNothing()
+{
+    FormFixture fixture;
+    QHash<QWidget *, QRect> before;
+    for (QWidget *child : fixture.form().findChildren<QWidget *>())
+        before.insert(child, child->geometry());
+    for (QSize size : {QSize(1000, 900), QSize(200, 150), QSize(681, 669)}) {
+        fixture.form().resize(size);
+        QCoreApplication::processEvents();
+        for (auto entry = before.cbegin(); entry != before.cend(); ++entry)
+            QCOMPARE(entry.key()->geometry(), entry.value());
+    }
+}
+
+void FormLayoutTest::defaultBackColourIsNoKeyColour()
+{
+    FormFixture &fixture = *opened;
+    const QColor shown = fixture.element<PictureBox>("Picture1", 40)->shownBackColour();
+    QCOMPARE(fixture.element<PictureBox>("Picture3", 40)->shownBackColour(), shown);
+    QVERIFY(!fixture.element<PictureBox>("Picture1", 40)->backColour());
+    const auto key = KeyColour::rgb(shown.red(), shown.green(), shown.blue());
+    for (KeyColour slot : Colours::Slot)
+        QVERIFY(key != slot);
+    QVERIFY(key != Colours::EmptyKey);
+    QVERIFY(key != Colours::SelectedBoxAtStart);
+}
+
+// Wherever a label and another element overlap, a player sees (and clicks) the other element.
+void FormLayoutTest::labelsLieBeneathEverythingElse()
+{
+    FormFixture &fixture = *opened;
+    Form1 &form = fixture.form();
+    int overlaps = 0;
+    for (CaptionLabel *label : form.findChildren<CaptionLabel *>()) {
+        for (QWidget *other : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<CaptionLabel *>(other) || !other->geometry().intersects(label->geometry()))
+                continue;
+            const QPoint point = other->geometry().intersected(label->geometry()).center();
+            QWidget *top = form.childAt(point);
+            QVERIFY2(top == other || other->isAncestorOf(top),
+                     qPrintable(label->objectName() + " over " + other->objectName()));
+            ++overlaps;
+        }
+    }
+    QVERIFY(overlaps >= 2); // Text1 over Label1, Text2 over Label4
+}
+
+void FormLayoutTest::setUpButtonShowsItsColourUnderEachStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+void FormLayoutTest::setUpButtonShowsItsColourUnderEachStyle()
+{
+    QFETCH(QString, style);
+    FormFixture fixture;
+    const QString previous = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(previous); });
+    QApplication::setStyle(QStyleFactory::create(style));
+    auto *button = fixture.element<QPushButton>("Command1");
+    const QImage face = button->grab().toImage();
+    // Beside the caption, below the border.
+    QCOMPARE(face.pixelColor(8, button->height() / 2), QColor(128, 128, 0));
+    QCOMPARE(face.pixelColor(button->width() - 8, 8), QColor(128, 128, 0));
+    // The plain buttons keep the style's own face.
+    const QImage plain = fixture.element<QPushButton>("Command2")->grab().toImage();
+    QVERIFY(plain.pixelColor(8, 20) != QColor(128, 128, 0));
+}
+
+void FormLayoutTest::labelBreaksBetweenAnyJapaneseCharacters_data()
+{
+    // Each text is laid out in a label just wide enough for `fitting`, so what follows starts line two.
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("secondLine");
+    QTest::addColumn<QString>("fitting");
+    const auto row = [](const char *name, const char16_t *first, const char16_t *second, const char16_t *fitting) {
+        QTest::newRow(name) << QString::fromUtf16(first) << QString::fromUtf16(second) << QString::fromUtf16(fitting);
+    };
+    row("before a full stop", u"ように１文字ずつ入ります", u"。", u"ように１文字ずつ入ります");
+    row("before a middle dot", u"縦９列", u"・横", u"縦９列");
+    row("after a small kana", u"ブロッ", u"クに", u"ブロッ");
+    row("between ideographs", u"漢字", u"が縦", u"漢字");
+    row("Latin words at a blank", u"Quenmaro ", u"Selvarin", u"Quenmaro Selv");
+}
+
+void FormLayoutTest::labelBreaksBetweenAnyJapaneseCharacters()
+{
+    QFETCH(QString, firstLine);
+    QFETCH(QString, secondLine);
+    QFETCH(QString, fitting);
+    CaptionLabel label;
+    label.setFont(elementFont({14.25, true}));
+    label.setText(firstLine + secondLine);
+    const int width = qCeil(QFontMetricsF(label.font()).horizontalAdvance(fitting)) + 1;
+    label.resize(width, 200);
+    QCOMPARE(label.shownLines(), QStringList({firstLine, secondLine}));
+}
+
+void FormLayoutTest::longCaptionsShowWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("minimumLines");
+    QTest::newRow("rules") << "Label6" << QString() << 3;
+    QTest::newRow("miss limit") << "Label3" << QStringLiteral(u"お手つきは１０回までです。") << 1;
+    QTest::newRow("completion") << "Label3" << QStringLiteral(u"正解です。時間は 0: 3:25でした。") << 1;
+    QTest::newRow("ten misses") << "Label3" << QStringLiteral(u"お手つきを１０回したのでやり直しです。") << 2;
+}
+
+// Lines break at the edge and start at the top; nothing of these texts is cut off.
+void FormLayoutTest::longCaptionsShowWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(int, minimumLines);
+    FormFixture fixture;
+    auto *label = fixture.element<CaptionLabel>(name);
+    if (!caption.isNull())
+        label->setText(caption);
+    const QStringList lines = label->shownLines();
+    QCOMPARE(lines.join(QString()), label->text());
+    QVERIFY(lines.size() >= minimumLines);
+    // Opaque and borderless, and the first line is drawn at the top edge.
+    const QImage shown = label->grab().toImage();
+    const int lineHeight = qCeil(QFontMetricsF(label->font()).height());
+    QVERIFY(isPlain(shown.copy(0, 0, 1, shown.height()), backOf(label)));
+    QVERIFY(!isPlain(shown.copy(0, 0, shown.width(), lineHeight), backOf(label)));
+}
+
+void FormLayoutTest::noButtonTakesEnter()
+{
+    FormFixture fixture;
+    const GameState before = fixture.state();
+    for (const char *name : {"Command1", "Command2", "Command3", "Command4"}) {
+        auto *button = fixture.element<QPushButton>(name);
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter);
+        QTest::keyClick(button, Qt::Key_Escape);
+    }
+    QCOMPARE(fixture.state(), before);
+}
+
+QTEST_MAIN(FormLayoutTest)
+#include "FormLayoutTest.moc"
