@@ -1,0 +1,331 @@
+// Playing through the window with the mouse: each click runs its one operation, and the window shows it.
+#include "FormFixture.h"
+
+#include "CaptionLabel.h"
+#include "PictureBox.h"
+
+#include "logic/Problems.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace selvarin;
+
+namespace {
+
+const QString MissLimitMessage = QStringLiteral(u"お手つきは１０回までです。");
+const QString TenMissesMessage = QStringLiteral(u"お手つきを１０回したのでやり直しです。");
+
+QString textOf(FormFixture &fixture, const char *box) { return fixture.element<QLineEdit>(box)->text(); }
+QString messageLine(FormFixture &fixture) { return fixture.element<CaptionLabel>("Label3")->text(); }
+
+// The palette slot whose tile the solution of problem 1 has at `cell`.
+int solutionSlot(int cell) { return problem(1).SolutionTable[cell] - 1; }
+
+int firstEmptyCell()
+{
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (problem(1).GivenTable[cell] == 0)
+            return cell;
+    return -1;
+}
+
+} // namespace
+
+class FormPlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeGameOfProblem1();
+    void tenMissesEndTheGame();
+    void answerOverlayCoversTheBoardAndTakesItsClicks();
+    void pressReleasedOverAnotherElementRunsNothing_data();
+    void pressReleasedOverAnotherElementRunsNothing();
+    void clicksOnElementsWithoutAnEventRunNothing_data();
+    void clicksOnElementsWithoutAnEventRunNothing();
+    void typedTextStaysUntilAnOperationWritesTheBox_data();
+    void typedTextStaysUntilAnOperationWritesTheBox();
+    void numberBoxIsReadWhenTheButtonIsPressed_data();
+    void numberBoxIsReadWhenTheButtonIsPressed();
+    void spaceBarPressesAFocusedButtonOnly();
+    void selectedTileBoxSelectsItself();
+};
+
+void FormPlayTest::wholeGameOfProblem1()
+{
+    FormFixture fixture;
+    fixture.setUp(1);
+    QCOMPARE(messageLine(fixture), MissLimitMessage);
+    QCOMPARE(textOf(fixture, "Text2"), QStringLiteral("0"));
+    QCOMPARE(textOf(fixture, "Text3"), QStringLiteral(" 0: 0: 0"));
+    QVERIFY(fixture.timer1().isActive());
+    QCOMPARE(fixture.timer1().interval(), 1000);
+
+    int placed = 0;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (problem(1).GivenTable[cell] != 0)
+            continue;
+        // A minute and five seconds pass over the game, spread over its first placements.
+        for (int second = 0; second < (placed < 13 ? 5 : 0); ++second)
+            QVERIFY(fixture.tick());
+        fixture.place(solutionSlot(cell), cell);
+        auto *shown = fixture.element<PictureBox>("Picture1", cell);
+        QCOMPARE(shown->backColour(), fixture.element<PictureBox>("Picture2", solutionSlot(cell))->backColour());
+        ++placed;
+        if (placed < 57)
+            QCOMPARE(fixture.beeps(), 0);
+    }
+    QCOMPARE(placed, 57);
+    QCOMPARE(messageLine(fixture), QStringLiteral(u"正解です。時間は 0: 1: 5でした。"));
+    QCOMPARE(textOf(fixture, "Text3"), QString());
+    QCOMPARE(textOf(fixture, "Text2"), QStringLiteral("0"));
+    QCOMPARE(fixture.beeps(), 1);
+    QVERIFY(!fixture.timer1().isActive());
+    QVERIFY(!fixture.tick());
+}
+
+void FormPlayTest::tenMissesEndTheGame()
+{
+    FormFixture fixture;
+    fixture.setUp(1);
+    QVERIFY(fixture.tick());
+    const int cell = firstEmptyCell();
+    // Nothing selected yet: the selected-tile box's colour is no tile's, so every click misses.
+    for (int miss = 1; miss <= 10; ++miss) {
+        fixture.click("Picture1", cell);
+        QCOMPARE(fixture.beeps(), miss);
+        QCOMPARE(textOf(fixture, "Text2"), QString::number(miss));
+        QCOMPARE(messageLine(fixture), miss < 10 ? MissLimitMessage : TenMissesMessage);
+        QCOMPARE(fixture.timer1().isActive(), miss < 10);
+    }
+    QCOMPARE(textOf(fixture, "Text3"), QString());
+
+    // The game is over: the right tile places nothing, and nothing is counted; the last time shows again.
+    fixture.place(solutionSlot(cell), cell);
+    QCOMPARE(fixture.beeps(), 10);
+    QCOMPARE(textOf(fixture, "Text2"), QStringLiteral("10"));
+    QCOMPARE(textOf(fixture, "Text3"), QStringLiteral(" 0: 0: 1"));
+    QCOMPARE(fixture.state().board[cell].key, Colours::EmptyKey);
+    QCOMPARE(fixture.element<PictureBox>("Picture1", cell)->backColour(), QColor(192, 192, 192));
+}
+
+void FormPlayTest::answerOverlayCoversTheBoardAndTakesItsClicks()
+{
+    FormFixture fixture;
+    Form1 &form = fixture.form();
+    const int cell = firstEmptyCell();
+    auto *boardCell = fixture.element<PictureBox>("Picture1", cell);
+    auto *answerCell = fixture.element<PictureBox>("Picture3", cell);
+    const QPoint centre = boardCell->mapTo(&form, boardCell->rect().center());
+
+    // At start the plain answer cells lie over the board.
+    QCOMPARE(form.childAt(centre), answerCell);
+    fixture.setUp(1);
+    QVERIFY(!answerCell->isVisible());
+    QCOMPARE(form.childAt(centre), boardCell);
+
+    fixture.click("Command2");
+    QVERIFY(answerCell->isVisible());
+    QCOMPARE(form.childAt(centre), answerCell);
+    QCOMPARE(answerCell->backColour(), fixture.element<PictureBox>("Picture2", solutionSlot(cell))->backColour());
+    const GameState covered = fixture.state();
+    fixture.place(solutionSlot(cell), cell);
+    fixture.click("Picture1", firstEmptyCell() + 1);
+    QCOMPARE(fixture.state().board, covered.board);
+    QCOMPARE(fixture.beeps(), 0);
+
+    // Hidden again, the board plays, and a placed tile outlasts showing and hiding the answer.
+    fixture.click("Command2");
+    fixture.place(solutionSlot(cell), cell);
+    QCOMPARE(boardCell->backColour(), answerCell->backColour());
+    fixture.click("Command2");
+    fixture.click("Command2");
+    QCOMPARE(boardCell->backColour(), answerCell->backColour());
+    QCOMPARE(fixture.beeps(), 0);
+}
+
+void FormPlayTest::pressReleasedOverAnotherElementRunsNothing_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("released");
+    QTest::newRow("palette slot to slot") << "Picture2_3" << "Picture2_5";
+    QTest::newRow("palette slot to board cell") << "Picture2_3" << "Picture1_2";
+    QTest::newRow("palette slot to selected-tile box") << "Picture2_3" << "Picture2_9";
+    QTest::newRow("board cell to neighbour") << "Picture1_2" << "Picture1_3";
+    QTest::newRow("board cell to bar") << "Picture1_2" << "Picture5_0";
+    QTest::newRow("bar to board cell") << "Picture5_0" << "Picture1_2";
+    QTest::newRow("button to label") << "Command1" << "Label3";
+}
+
+void FormPlayTest::pressReleasedOverAnotherElementRunsNothing()
+{
+    QFETCH(QString, pressed);
+    QFETCH(QString, released);
+    FormFixture fixture;
+    fixture.setUp(2);
+    fixture.type(QStringLiteral("Text1"), QStringLiteral("1"));
+    const GameState before = fixture.state();
+    fixture.pressAndRelease(fixture.element(pressed), fixture.element(released));
+    QCOMPARE(fixture.state(), before);
+    QCOMPARE(fixture.beeps(), 0);
+}
+
+void FormPlayTest::clicksOnElementsWithoutAnEventRunNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    for (int bar = 0; bar < 4; ++bar) {
+        QTest::addRow("Picture5_%d", bar) << QStringLiteral("Picture5_%1").arg(bar);
+        QTest::addRow("Picture6_%d", bar) << QStringLiteral("Picture6_%1").arg(bar);
+    }
+    for (int store = 0; store < 9; ++store) {
+        QTest::addRow("Picture7_%d", store) << QStringLiteral("Picture7_%1").arg(store);
+        QTest::addRow("Picture8_%d", store) << QStringLiteral("Picture8_%1").arg(store);
+    }
+    QTest::newRow("Picture9") << "Picture9";
+    QTest::newRow("Picture4") << "Picture4";
+    for (int label = 1; label <= 13; ++label)
+        QTest::addRow("Label%d", label) << QStringLiteral("Label%1").arg(label);
+    QTest::newRow("Text1") << "Text1";
+    QTest::newRow("Text2") << "Text2";
+    QTest::newRow("Text3") << "Text3";
+}
+
+// In a game under way, with a tile selected that fits an empty cell, so any stray operation would show.
+void FormPlayTest::clicksOnElementsWithoutAnEventRunNothing()
+{
+    QFETCH(QString, name);
+    FormFixture fixture;
+    fixture.setUp(1);
+    fixture.click("Picture2", solutionSlot(firstEmptyCell()));
+    const GameState before = fixture.state();
+    QWidget *widget = fixture.element(name);
+    QWidget *window = &fixture.form();
+    // Clicked where the element itself shows, which for a label means beside any box lying over it.
+    QPoint point = widget->rect().center();
+    for (int x = 0; x < widget->width() && window->childAt(widget->mapTo(window, point)) != widget; ++x)
+        point = QPoint(x, widget->height() / 2);
+    QCOMPARE(window->childAt(widget->mapTo(window, point)), widget);
+    fixture.click(widget, point);
+    fixture.click(widget, point);
+    QCOMPARE(fixture.state(), before);
+    QCOMPARE(fixture.beeps(), 0);
+}
+
+void FormPlayTest::typedTextStaysUntilAnOperationWritesTheBox_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownAfter");
+    // Which box the operation writes, and what it writes there; "typed" means the player's text stays.
+    const QString typed = QStringLiteral("typed");
+    QTest::newRow("selection keeps the miss box") << "select" << "Text2" << "7" << typed;
+    QTest::newRow("selection keeps the time box") << "select" << "Text3" << "9:99" << typed;
+    QTest::newRow("answer button keeps the time box") << "answer" << "Text3" << "9:99" << typed;
+    QTest::newRow("up button keeps the miss box") << "up" << "Text2" << "7" << typed;
+    QTest::newRow("tick keeps the miss box") << "tick" << "Text2" << "7" << typed;
+    QTest::newRow("placement writes the miss box") << "place" << "Text2" << "7" << "0";
+    QTest::newRow("placement writes the same miss count") << "place" << "Text2" << "0x" << "0";
+    QTest::newRow("placement writes the time box") << "place" << "Text3" << "9:99" << " 0: 0: 1";
+    QTest::newRow("tick writes the time box") << "tick" << "Text3" << "9:99" << " 0: 0: 2";
+    QTest::newRow("set-up writes the miss box") << "setUp" << "Text2" << "7" << "0";
+    QTest::newRow("set-up keeps the number box") << "setUp" << "Text1" << "1" << typed;
+    QTest::newRow("up button writes the number box") << "up" << "Text1" << "5" << "6";
+    QTest::newRow("down button writes the same number") << "down" << "Text1" << "1" << "1";
+}
+
+void FormPlayTest::typedTextStaysUntilAnOperationWritesTheBox()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownAfter);
+    FormFixture fixture;
+    fixture.setUp(1);
+    QVERIFY(fixture.tick());
+    const int cell = firstEmptyCell();
+    fixture.click("Picture2", solutionSlot(cell));
+    fixture.type(box, typed);
+    QCOMPARE(textOf(fixture, qPrintable(box)), typed);
+
+    if (operation == QLatin1String("select"))
+        fixture.click("Picture2", 4);
+    else if (operation == QLatin1String("answer"))
+        fixture.click("Command2");
+    else if (operation == QLatin1String("up"))
+        fixture.click("Command3");
+    else if (operation == QLatin1String("down"))
+        fixture.click("Command4");
+    else if (operation == QLatin1String("tick"))
+        QVERIFY(fixture.tick());
+    else if (operation == QLatin1String("place"))
+        fixture.click("Picture1", cell);
+    else if (operation == QLatin1String("setUp"))
+        fixture.click("Command1");
+
+    QCOMPARE(textOf(fixture, qPrintable(box)), shownAfter == QLatin1String("typed") ? typed : shownAfter);
+}
+
+void FormPlayTest::numberBoxIsReadWhenTheButtonIsPressed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("numberAfter");
+    QTest::addColumn<int>("laidOut");
+    QTest::newRow("set-up of problem 2") << "2" << "Command1" << "2" << 2;
+    QTest::newRow("set-up of a number without a problem") << "3" << "Command1" << "3" << 0;
+    QTest::newRow("up from typed 99") << "99" << "Command3" << "100" << 0;
+    QTest::newRow("down from typed 250") << "250" << "Command4" << "249" << 0;
+}
+
+void FormPlayTest::numberBoxIsReadWhenTheButtonIsPressed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, numberAfter);
+    QFETCH(int, laidOut);
+    FormFixture fixture;
+    fixture.type(QStringLiteral("Text1"), typed);
+    fixture.click(button);
+    QCOMPARE(textOf(fixture, "Text1"), numberAfter);
+    QCOMPARE(fixture.state().laidOutProblem, laidOut);
+    if (laidOut == 2)
+        QCOMPARE(fixture.element<PictureBox>("Picture2", 0)->picture().toImage(),
+                 fixture.element<PictureBox>("Picture8", 0)->picture().toImage());
+}
+
+void FormPlayTest::spaceBarPressesAFocusedButtonOnly()
+{
+    FormFixture fixture;
+    auto *answerButton = fixture.element("Command2");
+    answerButton->setFocus();
+    QTest::keyClick(answerButton, Qt::Key_Space);
+    QVERIFY(!fixture.state().isAnswerShown);
+
+    const GameState before = fixture.state();
+    for (QWidget *box : {fixture.element("Picture2", 3), fixture.element("Picture1", 0)}) {
+        box->setFocus();
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Space);
+    }
+    QCOMPARE(fixture.state(), before);
+}
+
+void FormPlayTest::selectedTileBoxSelectsItself()
+{
+    FormFixture fixture;
+    fixture.setUp(1);
+    const int cell = firstEmptyCell();
+    fixture.click("Picture2", solutionSlot(cell));
+    fixture.click("Picture2", 9);
+    QCOMPARE(fixture.state().SelectedSlot, 9);
+    fixture.click("Picture1", cell);
+    QCOMPARE(fixture.beeps(), 0);
+    QCOMPARE(fixture.element<PictureBox>("Picture1", cell)->backColour(),
+             fixture.element<PictureBox>("Picture2", solutionSlot(cell))->backColour());
+}
+
+QTEST_MAIN(FormPlayTest)
+#include "FormPlayTest.moc"
