@@ -45,10 +45,20 @@ QWidget *makePictureBox(const ElementLayout &element, const GlyphPictures &pictu
     return box;
 }
 
+// A box or button that fills its own corners in the window's colour is opaque to the toolkit, so its
+// repaint (a new time in the time box, a button going down) redraws it alone, not the window and the
+// labels beneath it as well. The face itself keeps the style's colours.
+void fillOwnCorners(QWidget &widget)
+{
+    widget.setBackgroundRole(QPalette::Window);
+    widget.setAutoFillBackground(true);
+}
+
 QWidget *makeTextBox(const ElementLayout &element, QWidget &form)
 {
     auto *textBox = new QLineEdit(element.caption, &form);
     textBox->setAlignment(element.alignment | Qt::AlignVCenter);
+    fillOwnCorners(*textBox);
     applyFont(*textBox, element.font);
     return textBox;
 }
@@ -70,6 +80,7 @@ QWidget *makePushButton(const ElementLayout &element, QWidget &form)
     // Enter and Escape press no button: the space bar on the focused one is the only key that does.
     button->setAutoDefault(false);
     button->setDefault(false);
+    fillOwnCorners(*button);
     applyFont(*button, element.font);
     if (element.backColour)
         giveButtonColour(*button, *element.backColour);

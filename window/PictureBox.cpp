@@ -72,6 +72,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked(memberNumber);
 }
 
+// A picture box shows no mark of the focus, so gaining or losing it changes nothing on the screen and
+// needs no repaint.
+void PictureBox::focusInEvent(QFocusEvent *) {}
+
+void PictureBox::focusOutEvent(QFocusEvent *) {}
+
 // The mouse keeps sending to the box it was pressed on; whether the release happened over this box is
 // decided by what the player saw there, which may be a neighbour overlapping it or a box lying inside it.
 bool PictureBox::isTopmostAt(QPoint point) const
