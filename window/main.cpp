@@ -3,14 +3,19 @@
 #include "SystemBeeper.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr auto DisplayNeeded =
-    "selvarin: a display is needed to show the game's window; on a machine without one, run it as: xvfb-run selvarin\n";
+constexpr auto DisplayNeeded = "selvarin: a display is needed to show the game's window%s; on a machine without one, "
+                               "run it as: xvfb-run selvarin\n";
+
+// What the toolkit said while it was starting, held back until we know whether it could start at all.
+QStringList startMessages;
+QtMessageHandler toolkitHandler = nullptr;
 
 bool hasDisplay()
 {
@@ -19,14 +24,25 @@ bool hasDisplay()
 }
 
 // A display that is named but cannot be reached makes the toolkit give up with a fatal message, which
-// would abort and dump core; say what is wrong and leave quietly instead.
-void reportFatalAndExit(QtMsgType type, const QMessageLogContext &, const QString &message)
+// would abort and dump core after a screenful of plugin advice; say in one line what is wrong instead,
+// with the toolkit's first word on it as the reason, and leave quietly.
+void holdBackStartMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    startMessages << message;
     if (type != QtFatalMsg)
         return;
-    std::fputs(DisplayNeeded, stderr);
+    const QString reason = QStringLiteral(" (%1)").arg(startMessages.constFirst().section(QLatin1Char('\n'), 0, 0));
+    std::fprintf(stderr, DisplayNeeded, qPrintable(reason));
     std::_Exit(EXIT_FAILURE);
+}
+
+// The toolkit started after all: what it said goes out as it would have.
+void releaseStartMessages()
+{
+    qInstallMessageHandler(toolkitHandler);
+    for (const QString &message : std::as_const(startMessages))
+        qWarning("%s", qPrintable(message));
+    startMessages.clear();
 }
 
 } // namespace
@@ -34,12 +50,12 @@ void reportFatalAndExit(QtMsgType type, const QMessageLogContext &, const QStrin
 int main(int argc, char *argv[])
 {
     if (!hasDisplay()) {
-        std::fputs(DisplayNeeded, stderr);
+        std::fprintf(stderr, DisplayNeeded, "");
         return EXIT_FAILURE;
     }
-    const QtMessageHandler toolkitHandler = qInstallMessageHandler(reportFatalAndExit);
+    toolkitHandler = qInstallMessageHandler(holdBackStartMessage);
     QApplication application(argc, argv);
-    qInstallMessageHandler(toolkitHandler);
+    releaseStartMessages();
     QGuiApplication::setDesktopFileName("org.example.Selvarin");
 
     selvarin::SystemBeeper beeper;
