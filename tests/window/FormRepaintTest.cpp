@@ -1,0 +1,123 @@
+// The window redraws only what an event changed: each operation repaints the widgets whose look it changed.
+#include "FormFixture.h"
+
+#include "logic/Problems.h"
+
+#include <QPaintEvent>
+#include <QTest>
+
+using namespace selvarin;
+
+namespace {
+
+// Names of the widgets that received a paint event while it was installed.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        qApp->installEventFilter(this);
+    }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+
+    QStringList painted()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QStringList names = recorded.values();
+        names.sort();
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            recorded.insert(watched->objectName());
+        return false;
+    }
+
+private:
+    QSet<QString> recorded;
+};
+
+int firstEmptyCell()
+{
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (problem(1).GivenTable[cell] == 0)
+            return cell;
+    return -1;
+}
+
+QStringList allAnswerCells()
+{
+    QStringList names;
+    for (int cell = 0; cell < CellCount; ++cell)
+        names << QStringLiteral("Picture3_%1").arg(cell);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class FormRepaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachEventRepaintsWhatItChanged_data();
+    void eachEventRepaintsWhatItChanged();
+};
+
+void FormRepaintTest::eachEventRepaintsWhatItChanged_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QStringList>("repainted");
+    const int cell = firstEmptyCell();
+    const QString boardCell = QStringLiteral("Picture1_%1").arg(cell);
+    QTest::newRow("clock tick") << "tick" << QStringList{"Text3"};
+    QTest::newRow("selection of another tile") << "selectOther" << QStringList{"Picture2_9"};
+    QTest::newRow("selection of the same tile again") << "selectSame" << QStringList{};
+    // A placement writes the miss box and the time box again, but with the texts they already show.
+    QTest::newRow("placement") << "place" << QStringList{boardCell};
+    QTest::newRow("miss") << "miss" << QStringList{"Text2"};
+    // A pressed button redraws itself going down and up.
+    QTest::newRow("answer shown") << "answer" << allAnswerCells() + QStringList{"Command2"};
+    QTest::newRow("up button") << "up" << QStringList{"Command3", "Text1"};
+    QTest::newRow("click on a bar") << "bar" << QStringList{};
+}
+
+void FormRepaintTest::eachEventRepaintsWhatItChanged()
+{
+    QFETCH(QString, event);
+    QFETCH(QStringList, repainted);
+    FormFixture fixture;
+    fixture.setUp(1);
+    const int cell = firstEmptyCell();
+    const int slot = problem(1).SolutionTable[cell] - 1;
+    fixture.click("Picture2", slot);
+    // Away from the text boxes, whose cursor would blink.
+    fixture.element("Picture1", 0)->setFocus();
+
+    PaintRecorder recorder;
+    if (event == QLatin1String("tick"))
+        QVERIFY(fixture.tick());
+    else if (event == QLatin1String("selectOther"))
+        fixture.click("Picture2", (slot + 1) % 9);
+    else if (event == QLatin1String("selectSame"))
+        fixture.click("Picture2", slot);
+    else if (event == QLatin1String("place"))
+        fixture.click("Picture1", cell);
+    else if (event == QLatin1String("miss"))
+        fixture.click("Picture1", 0);
+    else if (event == QLatin1String("answer"))
+        fixture.click("Command2");
+    else if (event == QLatin1String("up"))
+        fixture.click("Command3");
+    else if (event == QLatin1String("bar"))
+        fixture.click("Picture5", 0);
+    repainted.sort();
+    const QStringList painted = recorder.painted();
+    QVERIFY2(painted == repainted, qPrintable(painted.join(QLatin1Char(' '))));
+}
+
+QTEST_MAIN(FormRepaintTest)
+#include "FormRepaintTest.moc"
