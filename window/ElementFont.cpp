@@ -11,14 +11,14 @@ QStringList gothicFamilies()
             QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")};
 }
 
-QFont elementFont(const FontSpec &spec)
+QFont elementFont(const FontStyle &style)
 {
     QFont font;
     font.setFamilies(gothicFamilies());
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.isBold);
-    font.setItalic(spec.isItalic);
+    font.setPointSizeF(style.pointSize);
+    font.setBold(style.isBold);
+    font.setItalic(style.isItalic);
     return font;
 }
 

@@ -11,7 +11,7 @@ namespace selvarin {
 // Face names in order of preference; a system that has none of them gets the toolkit's default face.
 QStringList gothicFamilies();
 
-// The font for an element with `spec`; `spec` must not be the toolkit default, which sets no font at all.
-QFont elementFont(const FontSpec &spec);
+// The font for an element with `style`; `style` must not be the toolkit default, which sets no font at all.
+QFont elementFont(const FontStyle &style);
 
 } // namespace selvarin

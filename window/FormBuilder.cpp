@@ -17,10 +17,10 @@ namespace {
 
 using WidgetsByName = QHash<QString, QWidget *>;
 
-void applyFont(QWidget &widget, const FontSpec &spec)
+void applyFont(QWidget &widget, const FontStyle &style)
 {
-    if (!spec.isToolkitDefault())
-        widget.setFont(elementFont(spec));
+    if (!style.isToolkitDefault())
+        widget.setFont(elementFont(style));
 }
 
 void applyColours(QWidget &widget, const ElementLayout &element)

@@ -31,7 +31,7 @@ struct Row {
     QRect geometry;
     std::optional<QRgb> backColour;
     std::optional<QRgb> foreColour;
-    FontSpec font;
+    FontStyle font;
     Qt::Alignment alignment;
     const char16_t *caption;
 };

@@ -16,17 +16,17 @@ namespace selvarin {
 enum class ElementKind { PictureBox, TextBox, PushButton, Label };
 
 // A font of the window's Japanese Gothic face; a point size of 0 means the toolkit's default font.
-struct FontSpec {
+struct FontStyle {
     double pointSize = 0;
     bool isBold = false;
     bool isItalic = false;
 
     bool isToolkitDefault() const { return pointSize == 0; }
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const FontStyle &) const = default;
 };
 
 // What a picture box shows at start: a glyph's image, the cover, or nothing (a blank glyph).
-struct PictureSpec {
+struct StartPicture {
     Glyph glyph = Glyph::blank();
     bool isCover = false;
 };
@@ -48,11 +48,11 @@ struct ElementLayout {
     // Unset means the toolkit's default colour.
     std::optional<QRgb> backColour;
     std::optional<QRgb> foreColour;
-    FontSpec font;
+    FontStyle font;
     Qt::Alignment alignment = Qt::AlignLeft;
     // A label's or a button's caption, a text box's text at start.
     QString caption;
-    PictureSpec picture;
+    StartPicture picture;
 
     QString objectName() const;
 };

@@ -7,15 +7,14 @@ namespace selvarin {
 
 GlyphPictures::GlyphPictures() : coverPicture(QPixmap::fromImage(coverImage()))
 {
-    for (int set = 1; set <= SetCount; ++set)
-        for (int index = 0; index < GlyphsPerSet; ++index)
+    for (int set = 1; set <= PictureNames::GlyphSetCount; ++set)
+        for (int index = 0; index < PictureNames::GlyphsPerSet; ++index)
             glyphs[set - 1][index] = QPixmap::fromImage(glyphImage(Glyph::of(set, index)));
 }
 
 const QPixmap &GlyphPictures::picture(Glyph glyph) const
 {
-    const bool hasPicture = glyph.set >= 1 && glyph.set <= SetCount && glyph.index >= 0 && glyph.index < GlyphsPerSet;
-    return hasPicture ? glyphs[glyph.set - 1][glyph.index] : blank;
+    return PictureNames::hasPicture(glyph) ? glyphs[glyph.set - 1][glyph.index] : blank;
 }
 
 } // namespace selvarin

@@ -1,6 +1,7 @@
 // The built-in pictures as the picture boxes show them, made once and then shared.
 #pragma once
 
+#include "assets/PictureNames.h"
 #include "logic/Tile.h"
 
 #include <QPixmap>
@@ -20,10 +21,7 @@ public:
     const QPixmap &cover() const { return coverPicture; }
 
 private:
-    static constexpr int SetCount = 2;
-    static constexpr int GlyphsPerSet = 9;
-
-    std::array<std::array<QPixmap, GlyphsPerSet>, SetCount> glyphs;
+    std::array<std::array<QPixmap, PictureNames::GlyphsPerSet>, PictureNames::GlyphSetCount> glyphs;
     QPixmap coverPicture;
     QPixmap blank;
 };

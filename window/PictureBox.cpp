@@ -39,7 +39,8 @@ void PictureBox::placeInside(PictureBox &outer)
     setParent(&outer);
     const QRect inside = outer.contentsRect();
     move(inside.topLeft());
-    // Also keeps the outer box's own frame clickable at the right and bottom, where this box reaches over it.
+    // This box is larger than that inside; the mask cuts it to the inside for drawing and for the mouse
+    // alike, so the outer box's frame stays whole at the right and bottom.
     setMask(QRegion(0, 0, inside.width(), inside.height()));
 }
 
