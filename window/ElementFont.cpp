@@ -8,7 +8,7 @@ QStringList gothicFamilies()
     // The game's own face first; then proportional Gothic faces of Debian's font packages, the IPA one
     // being what the game's setup installs.
     return {QStringLiteral(u"ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
-            QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")};
+            QStringLiteral("VL PGothic")};
 }
 
 QFont elementFont(const FontStyle &style)
