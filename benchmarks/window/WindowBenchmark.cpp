@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 using namespace selvarin;
 
@@ -101,11 +102,11 @@ void buildAndPaintWindow(benchmark::State &state)
 {
     SilentBeeper beeper;
     for (auto _ : state) {
-        Form1 form(beeper);
-        form.show();
-        form.repaint();
+        auto form = std::make_unique<Form1>(beeper);
+        form->show();
+        form->repaint();
         state.PauseTiming();
-        form.hide();
+        form.reset();
         state.ResumeTiming();
     }
 }

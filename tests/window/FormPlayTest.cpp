@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -131,8 +132,11 @@ void FormPlayTest::answerOverlayCoversTheBoardAndTakesItsClicks()
     QCOMPARE(form.childAt(centre), answerCell);
     QCOMPARE(answerCell->backColour(), fixture.element<PictureBox>("Picture2", solutionSlot(cell))->backColour());
     const GameState covered = fixture.state();
+    QSignalSpy boardClicks(boardCell, &PictureBox::clicked);
+    QSignalSpy answerClicks(answerCell, &PictureBox::clicked);
     fixture.place(solutionSlot(cell), cell);
-    fixture.click("Picture1", firstEmptyCell() + 1);
+    QCOMPARE(boardClicks.count(), 0);
+    QCOMPARE(answerClicks.count(), 1);
     QCOMPARE(fixture.state().board, covered.board);
     QCOMPARE(fixture.beeps(), 0);
 
@@ -190,6 +194,7 @@ void FormPlayTest::clicksOnElementsWithoutAnEventRunNothing_data()
     QTest::newRow("Text1") << "Text1";
     QTest::newRow("Text2") << "Text2";
     QTest::newRow("Text3") << "Text3";
+    QTest::newRow("window background") << "Form1";
 }
 
 // In a game under way, with a tile selected that fits an empty cell, so any stray operation would show.
@@ -200,13 +205,16 @@ void FormPlayTest::clicksOnElementsWithoutAnEventRunNothing()
     fixture.setUp(1);
     fixture.click("Picture2", solutionSlot(firstEmptyCell()));
     const GameState before = fixture.state();
-    QWidget *widget = fixture.element(name);
     QWidget *window = &fixture.form();
-    // Clicked where the element itself shows, which for a label means beside any box lying over it.
-    QPoint point = widget->rect().center();
-    for (int x = 0; x < widget->width() && window->childAt(widget->mapTo(window, point)) != widget; ++x)
+    const bool isBackground = name == QLatin1String("Form1");
+    QWidget *widget = isBackground ? window : fixture.element(name);
+    // Clicked where the element itself shows, which for a label means beside any box lying over it; the
+    // background right of everything.
+    QWidget *const expectedOnTop = isBackground ? nullptr : widget;
+    QPoint point = isBackground ? QPoint(670, 300) : widget->rect().center();
+    for (int x = 0; x < widget->width() && window->childAt(widget->mapTo(window, point)) != expectedOnTop; ++x)
         point = QPoint(x, widget->height() / 2);
-    QCOMPARE(window->childAt(widget->mapTo(window, point)), widget);
+    QCOMPARE(window->childAt(widget->mapTo(window, point)), expectedOnTop);
     fixture.click(widget, point);
     fixture.click(widget, point);
     QCOMPARE(fixture.state(), before);
