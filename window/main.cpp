@@ -1,4 +1,6 @@
 // The game's executable: opens the window, or says plainly why it cannot.
+#include "CanberraSound.h"
+#include "DesktopBeeper.h"
 #include "Form1.h"
 #include "SystemBeeper.h"
 
@@ -9,6 +11,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The desktop entry's name: the desktops match the window and its sounds to the launcher by it.
+constexpr auto ApplicationId = "org.example.Selvarin";
 
 constexpr auto DisplayNeeded = "selvarin: a display is needed to show the game's window%s; on a machine without one, "
                                "run it as: xvfb-run selvarin\n";
@@ -56,9 +61,11 @@ int main(int argc, char *argv[])
     toolkitHandler = qInstallMessageHandler(holdBackStartMessage);
     QApplication application(argc, argv);
     releaseStartMessages();
-    QGuiApplication::setDesktopFileName("org.example.Selvarin");
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
 
-    selvarin::SystemBeeper beeper;
+    selvarin::SystemBeeper toolkitBeeper;
+    selvarin::CanberraSound themeSound(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
+    selvarin::DesktopBeeper beeper(themeSound, toolkitBeeper);
     selvarin::Form1 window(beeper);
     window.show();
     return application.exec();
