@@ -5,14 +5,25 @@
 
 namespace selvarin {
 
-GlyphPictures::GlyphPictures() : coverPicture(QPixmap::fromImage(coverImage()))
+namespace {
+
+ScalablePicture glyphPicture(Glyph glyph)
+{
+    QPixmap master = QPixmap::fromImage(glyphMaster(glyph));
+    master.setDevicePixelRatio(2);
+    return {QPixmap::fromImage(glyphImage(glyph)), master};
+}
+
+} // namespace
+
+GlyphPictures::GlyphPictures() : coverPicture{QPixmap::fromImage(coverImage()), {}}
 {
     for (int set = 1; set <= PictureNames::GlyphSetCount; ++set)
         for (int index = 0; index < PictureNames::GlyphsPerSet; ++index)
-            glyphs[set - 1][index] = QPixmap::fromImage(glyphImage(Glyph::of(set, index)));
+            glyphs[set - 1][index] = glyphPicture(Glyph::of(set, index));
 }
 
-const QPixmap &GlyphPictures::picture(Glyph glyph) const
+const ScalablePicture &GlyphPictures::picture(Glyph glyph) const
 {
     return PictureNames::hasPicture(glyph) ? glyphs[glyph.set - 1][glyph.index] : blank;
 }

@@ -1,10 +1,10 @@
 // The built-in pictures as the picture boxes show them, made once and then shared.
 #pragma once
 
+#include "ScalablePicture.h"
+
 #include "assets/PictureNames.h"
 #include "logic/Tile.h"
-
-#include <QPixmap>
 
 #include <array>
 
@@ -16,14 +16,16 @@ class GlyphPictures {
 public:
     GlyphPictures();
 
-    // The glyph's 40 × 40 image; a null pixmap for the blank glyph or a glyph with no picture.
-    const QPixmap &picture(Glyph glyph) const;
-    const QPixmap &cover() const { return coverPicture; }
+    // The glyph's 40 × 40 image with its 80 × 80 master; a null picture for the blank glyph or a glyph
+    // with no picture.
+    const ScalablePicture &picture(Glyph glyph) const;
+    // The cover has no master: a scaled screen enlarges it.
+    const ScalablePicture &cover() const { return coverPicture; }
 
 private:
-    std::array<std::array<QPixmap, PictureNames::GlyphsPerSet>, PictureNames::GlyphSetCount> glyphs;
-    QPixmap coverPicture;
-    QPixmap blank;
+    std::array<std::array<ScalablePicture, PictureNames::GlyphsPerSet>, PictureNames::GlyphSetCount> glyphs;
+    ScalablePicture coverPicture;
+    ScalablePicture blank;
 };
 
 } // namespace selvarin

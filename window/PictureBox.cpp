@@ -25,10 +25,10 @@ void PictureBox::setBackColour(std::optional<QColor> colour)
 
 QColor PictureBox::shownBackColour() const { return back.value_or(palette().color(QPalette::Button)); }
 
-void PictureBox::setPicture(const QPixmap &picture)
+void PictureBox::setPicture(const ScalablePicture &picture)
 {
     // Taking the same image again changes nothing on the screen.
-    if (picture.cacheKey() == shown.cacheKey())
+    if (picture.image.cacheKey() == shown.image.cacheKey() && picture.master.cacheKey() == shown.master.cacheKey())
         return;
     shown = picture;
     update();
@@ -53,7 +53,11 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (shown.isNull())
         return;
     painter.setClipRect(inside);
-    painter.drawPixmap(inside.topLeft(), shown);
+    const QPixmap &drawn = shown.forDevicePixelRatio(devicePixelRatioF());
+    // Drawn at its own ratio it lands pixel for pixel; at any other (a master at 1.5, the cover at 2) it
+    // is resampled, and smoothly, so that strokes keep an even width.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, drawn.devicePixelRatio() != devicePixelRatioF());
+    painter.drawPixmap(inside.topLeft(), drawn);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -1,8 +1,9 @@
 // The one widget behind every picture box of the window: a frame, a back colour and a picture.
 #pragma once
 
+#include "ScalablePicture.h"
+
 #include <QColor>
-#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -11,7 +12,8 @@ namespace selvarin {
 
 // Draws, inside a thin sunken frame, its back colour over the whole inside and then its picture at its own
 // size from the inside's top-left corner, clipped at the inside's right and bottom edges. A box made
-// inside another box lies at the parent's inside and is clipped to it.
+// inside another box lies at the parent's inside and is clipped to it. On a scaled screen everything
+// grows with the screen, and the picture is drawn from its master where it has one.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -29,9 +31,9 @@ public:
     // The colour the inside is filled with.
     QColor shownBackColour() const;
 
-    // A null pixmap shows no picture.
-    void setPicture(const QPixmap &picture);
-    QPixmap picture() const { return shown; }
+    // A null picture shows no picture.
+    void setPicture(const ScalablePicture &picture);
+    const ScalablePicture &picture() const { return shown; }
 
     // Makes this box a child of `outer`, at the top-left of its inside and clipped to that inside.
     void placeInside(PictureBox &outer);
@@ -52,7 +54,7 @@ private:
 
     int memberNumber;
     std::optional<QColor> back;
-    QPixmap shown;
+    ScalablePicture shown;
     bool isPressed = false;
 };
 

@@ -148,7 +148,7 @@ void FormLayoutTest::everyElementAsTabled()
         const QImage expected = element.picture.isCover ? coverImage() : glyphImage(element.picture.glyph);
         QCOMPARE(box->picture().isNull(), expected.isNull());
         if (!expected.isNull())
-            QCOMPARE(box->picture().toImage().convertToFormat(QImage::Format_RGB32),
+            QCOMPARE(box->picture().image.toImage().convertToFormat(QImage::Format_RGB32),
                      expected.convertToFormat(QImage::Format_RGB32));
     }
 }

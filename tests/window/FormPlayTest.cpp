@@ -300,8 +300,8 @@ void FormPlayTest::numberBoxIsReadWhenTheButtonIsPressed()
     QCOMPARE(textOf(fixture, "Text1"), numberAfter);
     QCOMPARE(fixture.state().laidOutProblem, laidOut);
     if (laidOut == 2)
-        QCOMPARE(fixture.element<PictureBox>("Picture2", 0)->picture().toImage(),
-                 fixture.element<PictureBox>("Picture8", 0)->picture().toImage());
+        QCOMPARE(fixture.element<PictureBox>("Picture2", 0)->picture().image.toImage(),
+                 fixture.element<PictureBox>("Picture8", 0)->picture().image.toImage());
 }
 
 void FormPlayTest::spaceBarPressesAFocusedButtonOnly()

@@ -32,7 +32,7 @@ QString tileMismatch(PictureBox *box, const Tile &tile)
     const QImage glyph = glyphImage(tile.glyph);
     if (box->picture().isNull() != glyph.isNull())
         return box->objectName() + QStringLiteral(" picture present");
-    if (!glyph.isNull() && box->picture().toImage().convertToFormat(QImage::Format_RGB32)
+    if (!glyph.isNull() && box->picture().image.toImage().convertToFormat(QImage::Format_RGB32)
                                != glyph.convertToFormat(QImage::Format_RGB32))
         return box->objectName() + QStringLiteral(" picture");
     return {};

@@ -1,0 +1,186 @@
+// The window on a scaled screen: run once per QT_SCALE_FACTOR, it checks that everything grows with the
+// screen and that the kanji are drawn from their masters, not enlarged from their 40 × 40 images.
+#include "FormFixture.h"
+
+#include "PictureBox.h"
+
+#include "assets/Pictures.h"
+#include "logic/Problems.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+using namespace selvarin;
+
+namespace {
+
+// What the test was started with; 1 where QT_SCALE_FACTOR is not set.
+qreal screenScale() { return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0; }
+
+// The first pixel where `shown` differs from `expected` laid with its top-left at `offset`, or none.
+std::optional<QPoint> firstDifference(const QImage &shown, const QImage &expected, QPoint offset = QPoint())
+{
+    for (int y = offset.y(); y < shown.height(); ++y)
+        for (int x = offset.x(); x < shown.width(); ++x)
+            if (shown.pixelColor(x, y).rgb() != expected.pixelColor(x - offset.x(), y - offset.y()).rgb())
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+// The mean difference of grey level, 0 to 255, between `shown` and `expected` laid at `offset`.
+double meanGreyDifference(const QImage &shown, const QImage &expected, QPoint offset)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = offset.y(); y < shown.height(); ++y) {
+        for (int x = offset.x(); x < shown.width(); ++x) {
+            sum += std::abs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x - offset.x(), y - offset.y())));
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+// `glyph` brought to the size it covers on the screen, with the toolkit's smooth scaling.
+QImage smoothlyScaled(const QImage &glyph, qreal ratio)
+{
+    const int side = qRound(40 * ratio);
+    return glyph.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The number of pixel rows of `shown` that hold any colour other than `background`.
+int inkRows(const QImage &shown, QColor background)
+{
+    int rows = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixelColor(x, y).rgb() != background.rgb()) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+int firstEmptyCell()
+{
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (problem(1).GivenTable[cell] == 0)
+            return cell;
+    return -1;
+}
+
+int solutionSlot(int cell) { return problem(1).SolutionTable[cell] - 1; }
+
+QByteArray where(std::optional<QPoint> point)
+{
+    return point ? QStringLiteral("at %1, %2").arg(point->x()).arg(point->y()).toLatin1() : QByteArray();
+}
+
+} // namespace
+
+class FormScaleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void framesAndTextsGrowWithTheScreen();
+    void kanjiAreDrawnFromTheirMasters_data();
+    void kanjiAreDrawnFromTheirMasters();
+};
+
+// High-DPI scaling is on by itself in Qt 6: the screen's scale reaches the window untouched.
+void FormScaleTest::initTestCase()
+{
+    FormFixture fixture;
+    QCOMPARE(fixture.form().devicePixelRatioF(), screenScale());
+}
+
+void FormScaleTest::framesAndTextsGrowWithTheScreen()
+{
+    const qreal ratio = screenScale();
+    FormFixture fixture;
+    fixture.setUp(1);
+    const QImage window = fixture.form().grab().toImage();
+    QCOMPARE(window.width(), qCeil(FormGeometry::ClientWidth * ratio));
+    QCOMPARE(window.height(), qCeil(FormGeometry::ClientHeight * ratio));
+
+    // An empty cell's grey starts right after its frame, which is as many screen pixels wider as the screen
+    // is scaled.
+    auto *cell = fixture.element<PictureBox>("Picture1", firstEmptyCell());
+    const QImage box = cell->grab().toImage();
+    const int frame = qRound(PictureBox::FrameWidth * ratio);
+    const int middle = box.height() / 2;
+    QCOMPARE(box.pixelColor(frame, middle), QColor(192, 192, 192));
+    QVERIFY(box.pixelColor(frame - 1, middle) != QColor(192, 192, 192));
+
+    // A label's letters stand as many times taller as the screen is scaled, compared with the same label
+    // drawn unscaled.
+    auto *label = fixture.element("Label8");
+    const QColor back = label->palette().color(QPalette::Window);
+    QImage unscaled(label->size(), QImage::Format_RGB32);
+    label->render(&unscaled);
+    const double growth = double(inkRows(label->grab().toImage(), back)) / inkRows(unscaled, back);
+    QVERIFY2(std::abs(growth - ratio) < 0.15 * ratio, QByteArray::number(growth));
+}
+
+void FormScaleTest::kanjiAreDrawnFromTheirMasters_data()
+{
+    // Where the kanji shows, which glyph of set 1 it is, and how far its top-left lies inside the box's
+    // inside, in the window's own pixels.
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<int>("member");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("offset");
+    const int cell = firstEmptyCell();
+    QTest::newRow("placed tile") << QStringLiteral("Picture1") << cell << solutionSlot(cell) << 0;
+    QTest::newRow("palette slot") << QStringLiteral("Picture2") << 7 << 7 << 0;
+    QTest::newRow("selected-tile box") << QStringLiteral("Picture2") << 9 << solutionSlot(cell) << 0;
+    QTest::newRow("shown answer, inside its own frame") << QStringLiteral("Picture1") << cell << solutionSlot(cell)
+                                                        << PictureBox::FrameWidth;
+}
+
+void FormScaleTest::kanjiAreDrawnFromTheirMasters()
+{
+    QFETCH(QString, boxName);
+    QFETCH(int, member);
+    QFETCH(int, slot);
+    QFETCH(int, offset);
+    const qreal ratio = screenScale();
+    FormFixture fixture;
+    fixture.setUp(1);
+    const int cell = firstEmptyCell();
+    fixture.place(solutionSlot(cell), cell);
+    if (offset > 0)
+        fixture.click("Command2");
+    const QImage inside = fixture.grabInside(fixture.element<PictureBox>(boxName, member));
+    const QImage image = glyphImage(Glyph::of(1, slot));
+    const QImage master = glyphMaster(Glyph::of(1, slot));
+    const QPoint shift(qRound(offset * ratio), qRound(offset * ratio));
+    QVERIFY(inside.width() > shift.x());
+
+    if (ratio == 1) {
+        // Pixel for pixel the 40 × 40 image, as on an unscaled screen it always was.
+        const auto difference = firstDifference(inside, image, shift);
+        QVERIFY2(!difference, where(difference));
+    } else if (ratio == 2) {
+        // Pixel for pixel the master, which an enlarged image is not: its edges would be steps of two.
+        const auto difference = firstDifference(inside, master, shift);
+        QVERIFY2(!difference, where(difference));
+        const QImage enlarged = image.scaled(80, 80);
+        QVERIFY(firstDifference(inside, enlarged, shift));
+        QVERIFY(firstDifference(inside, smoothlyScaled(image, 2), shift));
+    } else {
+        // The master brought down to the screen's size, far closer to it than the image brought up.
+        const double fromMaster = meanGreyDifference(inside, smoothlyScaled(master, ratio), shift);
+        const double fromImage = meanGreyDifference(inside, smoothlyScaled(image, ratio), shift);
+        QVERIFY2(fromMaster < 3 && fromImage > 3 * fromMaster,
+                 QByteArray("from master ") + QByteArray::number(fromMaster) + " from image " + QByteArray::number(fromImage));
+    }
+}
+
+QTEST_MAIN(FormScaleTest)
+#include "FormScaleTest.moc"
