@@ -1,53 +1,15 @@
 // What the player sees of the tiles, taken from a grab of the whole window.
 #include "FormFixture.h"
+#include "ImageComparison.h"
+#include "ProblemCells.h"
 
 #include "PictureBox.h"
 
 #include "assets/Pictures.h"
-#include "logic/Problems.h"
 
 #include <QTest>
 
 using namespace selvarin;
-
-namespace {
-
-// The first pixel of `shown` that is not `colour`, or none.
-std::optional<QPoint> firstOtherThan(const QImage &shown, QColor colour)
-{
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixelColor(x, y) != colour)
-                return QPoint(x, y);
-    return std::nullopt;
-}
-
-// The first pixel where `shown` differs from `glyph` laid with its top-left at `offset`, or none.
-std::optional<QPoint> firstDifference(const QImage &shown, const QImage &glyph, QPoint offset = QPoint())
-{
-    for (int y = offset.y(); y < shown.height(); ++y)
-        for (int x = offset.x(); x < shown.width(); ++x)
-            if (shown.pixelColor(x, y).rgb() != glyph.pixelColor(x - offset.x(), y - offset.y()).rgb())
-                return QPoint(x, y);
-    return std::nullopt;
-}
-
-int firstEmptyCell(int problemNumber)
-{
-    for (int cell = 0; cell < CellCount; ++cell)
-        if (problem(problemNumber).GivenTable[cell] == 0)
-            return cell;
-    return -1;
-}
-
-int solutionSlot(int problemNumber, int cell) { return problem(problemNumber).SolutionTable[cell] - 1; }
-
-QByteArray where(std::optional<QPoint> point)
-{
-    return point ? QStringLiteral("at %1, %2").arg(point->x()).arg(point->y()).toLatin1() : QByteArray();
-}
-
-} // namespace
 
 class FormDisplayTest : public QObject {
     Q_OBJECT
@@ -79,7 +41,7 @@ void FormDisplayTest::emptyCellIsPlainGrey()
     const int cell = firstEmptyCell(1);
     fixture.setUp(1);
     if (wasPlaced) {
-        fixture.place(solutionSlot(1, cell), cell);
+        fixture.place(solutionSlot(cell), cell);
         fixture.setUp(1);
     }
     const QImage inside = fixture.grabInside(fixture.element<PictureBox>("Picture1", cell));
@@ -106,8 +68,8 @@ void FormDisplayTest::placedTileShowsItsGlyphFromTheTopLeft()
     if (isGiven)
         cell = 0;
     else
-        fixture.place(solutionSlot(problemNumber, cell), cell);
-    const QImage glyph = glyphImage(Glyph::of(problem(problemNumber).glyphSet, solutionSlot(problemNumber, cell)));
+        fixture.place(solutionSlot(cell, problemNumber), cell);
+    const QImage glyph = glyphImage(Glyph::of(problem(problemNumber).glyphSet, solutionSlot(cell, problemNumber)));
     const QImage inside = fixture.grabInside(fixture.element<PictureBox>("Picture1", cell));
     QVERIFY(inside.width() < glyph.width() && inside.height() < glyph.height());
     const auto difference = firstDifference(inside, glyph);
@@ -123,7 +85,7 @@ void FormDisplayTest::shownAnswerCellSitsInsideItsOwnFrame()
     auto *answer = fixture.element<PictureBox>("Picture3", cell);
     const int frame = answer->contentsRect().left();
     QVERIFY(frame >= 1 && frame <= 2);
-    const QImage glyph = glyphImage(Glyph::of(1, solutionSlot(1, cell)));
+    const QImage glyph = glyphImage(Glyph::of(1, solutionSlot(cell)));
     const QImage inside = fixture.grabInside(fixture.element<PictureBox>("Picture1", cell));
     const auto difference = firstDifference(inside, glyph, QPoint(frame, frame));
     QVERIFY2(!difference, where(difference));

@@ -1,5 +1,6 @@
 // Playing through the window with the mouse: each click runs its one operation, and the window shows it.
 #include "FormFixture.h"
+#include "ProblemCells.h"
 
 #include "CaptionLabel.h"
 #include "PictureBox.h"
@@ -21,17 +22,6 @@ const QString TenMissesMessage = QStringLiteral(u"お手つきを１０回した
 
 QString textOf(FormFixture &fixture, const char *box) { return fixture.element<QLineEdit>(box)->text(); }
 QString messageLine(FormFixture &fixture) { return fixture.element<CaptionLabel>("Label3")->text(); }
-
-// The palette slot whose tile the solution of problem 1 has at `cell`.
-int solutionSlot(int cell) { return problem(1).SolutionTable[cell] - 1; }
-
-int firstEmptyCell()
-{
-    for (int cell = 0; cell < CellCount; ++cell)
-        if (problem(1).GivenTable[cell] == 0)
-            return cell;
-    return -1;
-}
 
 } // namespace
 

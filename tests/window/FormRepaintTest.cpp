@@ -1,5 +1,6 @@
 // The window redraws only what an event changed: each operation repaints the widgets whose look it changed.
 #include "FormFixture.h"
+#include "ProblemCells.h"
 
 #include "logic/Problems.h"
 
@@ -39,14 +40,6 @@ protected:
 private:
     QSet<QString> recorded;
 };
-
-int firstEmptyCell()
-{
-    for (int cell = 0; cell < CellCount; ++cell)
-        if (problem(1).GivenTable[cell] == 0)
-            return cell;
-    return -1;
-}
 
 QStringList allAnswerCells()
 {

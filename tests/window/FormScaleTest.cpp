@@ -1,32 +1,25 @@
 // The window on a scaled screen: run once per QT_SCALE_FACTOR, it checks that everything grows with the
 // screen and that the kanji are drawn from their masters, not enlarged from their 40 × 40 images.
 #include "FormFixture.h"
+#include "ImageComparison.h"
+#include "ProblemCells.h"
 
 #include "PictureBox.h"
 
 #include "assets/Pictures.h"
-#include "logic/Problems.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <optional>
 
 using namespace selvarin;
 
 namespace {
 
 // What the test was started with; 1 where QT_SCALE_FACTOR is not set.
-qreal screenScale() { return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0; }
-
-// The first pixel where `shown` differs from `expected` laid with its top-left at `offset`, or none.
-std::optional<QPoint> firstDifference(const QImage &shown, const QImage &expected, QPoint offset = QPoint())
+qreal screenScale()
 {
-    for (int y = offset.y(); y < shown.height(); ++y)
-        for (int x = offset.x(); x < shown.width(); ++x)
-            if (shown.pixelColor(x, y).rgb() != expected.pixelColor(x - offset.x(), y - offset.y()).rgb())
-                return QPoint(x, y);
-    return std::nullopt;
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
 }
 
 // The mean difference of grey level, 0 to 255, between `shown` and `expected` laid at `offset`.
@@ -54,30 +47,10 @@ QImage smoothlyScaled(const QImage &glyph, qreal ratio)
 int inkRows(const QImage &shown, QColor background)
 {
     int rows = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixelColor(x, y).rgb() != background.rgb()) {
-                ++rows;
-                break;
-            }
-        }
-    }
+    for (int y = 0; y < shown.height(); ++y)
+        if (firstOtherThan(shown.copy(0, y, shown.width(), 1), background))
+            ++rows;
     return rows;
-}
-
-int firstEmptyCell()
-{
-    for (int cell = 0; cell < CellCount; ++cell)
-        if (problem(1).GivenTable[cell] == 0)
-            return cell;
-    return -1;
-}
-
-int solutionSlot(int cell) { return problem(1).SolutionTable[cell] - 1; }
-
-QByteArray where(std::optional<QPoint> point)
-{
-    return point ? QStringLiteral("at %1, %2").arg(point->x()).arg(point->y()).toLatin1() : QByteArray();
 }
 
 } // namespace
@@ -177,8 +150,8 @@ void FormScaleTest::kanjiAreDrawnFromTheirMasters()
         // The master brought down to the screen's size, far closer to it than the image brought up.
         const double fromMaster = meanGreyDifference(inside, smoothlyScaled(master, ratio), shift);
         const double fromImage = meanGreyDifference(inside, smoothlyScaled(image, ratio), shift);
-        QVERIFY2(fromMaster < 3 && fromImage > 3 * fromMaster,
-                 QByteArray("from master ") + QByteArray::number(fromMaster) + " from image " + QByteArray::number(fromImage));
+        const QByteArray distances = QStringLiteral("from the master %1, from the image %2").arg(fromMaster).arg(fromImage).toLatin1();
+        QVERIFY2(fromMaster < 3 && fromImage > 3 * fromMaster, distances);
     }
 }
 
