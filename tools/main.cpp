@@ -20,8 +20,8 @@ void drawGlyphSet(int set, const fs::path &fontFolder, const fs::path &output)
     const GlyphSet &glyphSet = GlyphSets[set - 1];
     const BrushFace face((fontFolder / glyphSet.fontFile).string());
     for (int slot = 0; slot < PictureNames::GlyphsPerSet; ++slot) {
-        const QPainterPath outline = face.outline(glyphSet.kanji[slot], GlyphBoldness);
         const Glyph glyph = Glyph::of(set, slot);
+        const QPainterPath outline = face.outline(PictureNames::kanji(glyph), GlyphBoldness);
         writeBitmapFile(drawGlyph(outline, GlyphImageFrame), output / PictureNames::glyphImage(glyph).toStdString());
         writeBitmapFile(drawGlyph(outline, GlyphMasterFrame),
                         output / PictureNames::glyphMaster(glyph).toStdString());
