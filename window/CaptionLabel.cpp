@@ -1,6 +1,7 @@
 // The caption label: its line breaking and its drawing.
 #include "CaptionLabel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QTextOption>
@@ -47,6 +48,9 @@ void CaptionLabel::setText(const QString &text)
         return;
     caption = text;
     invalidateLayout();
+    // A screen reader reads the caption as the label's name.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CaptionLabel::setAlignment(Qt::Alignment alignment)

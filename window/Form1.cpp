@@ -1,6 +1,7 @@
 // The window's events, each bound to its one operation, and the effects it carries out for the game.
 #include "Form1.h"
 
+#include "AccessibleInterfaces.h"
 #include "Beeper.h"
 #include "FormBuilder.h"
 #include "FormLayout.h"
@@ -21,6 +22,7 @@ Form1::Form1(Beeper &beeper, QWidget *parent)
     : QWidget(parent), beeper(beeper), elements(buildForm(*this, pictures)), game(*this),
       renderer(elements, pictures)
 {
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(formCaption());
     resize(FormGeometry::ClientWidth, FormGeometry::ClientHeight);

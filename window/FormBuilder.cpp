@@ -164,6 +164,8 @@ FormElements buildForm(QWidget &form, const GlyphPictures &pictures)
     for (const ElementLayout &element : formLayout()) {
         QWidget *widget = makeElement(element, pictures, made, form);
         widget->setObjectName(element.objectName());
+        if (!element.accessibleName.isEmpty())
+            widget->setAccessibleName(element.accessibleName);
         place(*widget, element);
         made.insert(element.objectName(), widget);
     }

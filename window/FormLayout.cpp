@@ -1,6 +1,8 @@
 // The window's layout tables and the loops that turn them into one row per element.
 #include "FormLayout.h"
 
+#include "AccessibleNames.h"
+
 #include "logic/GameState.h"
 
 #include <array>
@@ -34,6 +36,8 @@ struct Row {
     FontStyle font;
     Qt::Alignment alignment;
     const char16_t *caption;
+    // Only where the caption does not say what the element is.
+    const char16_t *accessibleName = nullptr;
 };
 
 // The labels come first: everything made later lies above them.
@@ -41,7 +45,7 @@ const Row LabelRows[] = {
     {u"Label1", ElementKind::Label, {416, 50, 113, 33}, {}, {}, {15.75}, Qt::AlignLeft, u"第\u3000\u3000\u3000\u3000問"},
     {u"Label2", ElementKind::Label, {120, 416, 153, 17}, {}, {}, {SmallPoints}, Qt::AlignHCenter, u"使用する漢字"},
     {u"Label3", ElementKind::Label, {416, 144, 233, 49}, qRgb(192, 192, 255), qRgb(192, 0, 0),
-     {SmallPoints, true}, Qt::AlignHCenter, u""},
+     {SmallPoints, true}, Qt::AlignHCenter, u"", u"メッセージ"},
     {u"Label4", ElementKind::Label, {416, 112, 153, 33}, {}, {}, {SmallPoints}, Qt::AlignLeft,
      u"お手つき回数\u3000\u3000\u3000\u3000回"},
     {u"Label5", ElementKind::Label, {376, 416, 97, 25}, {}, {}, {SmallPoints}, Qt::AlignLeft, u"\u3000選択した漢字"},
@@ -68,15 +72,18 @@ const Row LabelRows[] = {
 };
 
 const Row ControlRows[] = {
-    {u"Text1", ElementKind::TextBox, {440, 48, 49, 28}, {}, {}, {14.25}, Qt::AlignHCenter, u"1"},
-    {u"Text2", ElementKind::TextBox, {504, 104, 25, 25}, {}, {}, {SmallPoints}, Qt::AlignHCenter, u""},
-    {u"Text3", ElementKind::TextBox, {472, 208, 153, 33}, {}, {}, {18, true}, Qt::AlignHCenter, u""},
+    {u"Text1", ElementKind::TextBox, {440, 48, 49, 28}, {}, {}, {14.25}, Qt::AlignHCenter, u"1", u"問題番号"},
+    {u"Text2", ElementKind::TextBox, {504, 104, 25, 25}, {}, {}, {SmallPoints}, Qt::AlignHCenter, u"",
+     u"お手つき回数"},
+    {u"Text3", ElementKind::TextBox, {472, 208, 153, 33}, {}, {}, {18, true}, Qt::AlignHCenter, u"", u"経過時間"},
     {u"Command1", ElementKind::PushButton, {560, 40, 89, 49}, qRgb(128, 128, 0), {}, {SmallPoints},
      Qt::AlignHCenter, u"問題セット"},
     {u"Command2", ElementKind::PushButton, {560, 96, 89, 41}, {}, {}, {SmallPoints}, Qt::AlignHCenter,
      u"解答を見る"},
-    {u"Command3", ElementKind::PushButton, {520, 40, 25, 25}, {}, {}, {}, Qt::AlignHCenter, u"▲"},
-    {u"Command4", ElementKind::PushButton, {520, 64, 25, 25}, {}, {}, {}, Qt::AlignHCenter, u"▼"},
+    {u"Command3", ElementKind::PushButton, {520, 40, 25, 25}, {}, {}, {}, Qt::AlignHCenter, u"▲",
+     u"問題番号を増やす"},
+    {u"Command4", ElementKind::PushButton, {520, 64, 25, 25}, {}, {}, {}, Qt::AlignHCenter, u"▼",
+     u"問題番号を減らす"},
 };
 
 ElementLayout fromRow(const Row &row)
@@ -90,6 +97,8 @@ ElementLayout fromRow(const Row &row)
     element.font = row.font;
     element.alignment = row.alignment;
     element.caption = QString::fromUtf16(row.caption);
+    if (row.accessibleName)
+        element.accessibleName = QString::fromUtf16(row.accessibleName);
     return element;
 }
 
@@ -119,10 +128,14 @@ void appendBoard(std::vector<ElementLayout> &layout)
 
 void appendBars(std::vector<ElementLayout> &layout)
 {
-    for (int member = 0; member < 4; ++member)
+    for (int member = 0; member < 4; ++member) {
         layout.push_back(pictureBox("Picture5", member, {VerticalBarLeft[member], 16, 9, 393}));
-    for (int member = 0; member < 4; ++member)
+        layout.back().accessibleName = QStringLiteral(u"縦の太線");
+    }
+    for (int member = 0; member < 4; ++member) {
         layout.push_back(pictureBox("Picture6", member, {24, HorizontalBarTop[member], 377, 9}));
+        layout.back().accessibleName = QStringLiteral(u"横の太線");
+    }
 }
 
 void appendPalette(std::vector<ElementLayout> &layout)
@@ -141,12 +154,14 @@ void appendPalette(std::vector<ElementLayout> &layout)
 void appendGlyphStores(std::vector<ElementLayout> &layout)
 {
     layout.push_back(pictureBox("Picture9", -1, {480, StoreTop, StoreSize, StoreSize}));
+    layout.back().accessibleName = QStringLiteral(u"空白の控え");
     for (int set = 1; set <= 2; ++set) {
         const char *name = set == 1 ? "Picture7" : "Picture8";
         const int firstLeft = set == 1 ? 488 : 560;
         for (int member = 0; member < 9; ++member) {
             ElementLayout store = pictureBox(name, member, {firstLeft + 8 * member, StoreTop, StoreSize, StoreSize});
             store.picture.glyph = Glyph::of(set, member);
+            store.accessibleName = glyphStoreName(store.picture.glyph);
             layout.push_back(store);
         }
     }
@@ -163,6 +178,7 @@ std::vector<ElementLayout> buildLayout()
     appendGlyphStores(layout);
     ElementLayout cover = pictureBox("Picture4", -1, {488, 256, 137, 193});
     cover.picture.isCover = true;
+    cover.accessibleName = QStringLiteral(u"表紙の絵：筆で書いた「學」の字と赤い落款、夕日、松と山並み");
     layout.push_back(cover);
     for (const Row &row : ControlRows)
         layout.push_back(fromRow(row));

@@ -1,6 +1,7 @@
 // Rendering the game's state by comparison with what was last drawn.
 #include "FormRenderer.h"
 
+#include "AccessibleNames.h"
 #include "CaptionLabel.h"
 #include "GlyphPictures.h"
 #include "PictureBox.h"
@@ -47,19 +48,22 @@ void FormRenderer::renderTiles(const GameState &state)
 {
     const GameState *last = drawn ? &*drawn : nullptr;
     for (int cell = 0; cell < CellCount; ++cell) {
-        renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr);
-        renderTile(*elements.Picture3[cell], state.answer[cell], last ? &last->answer[cell] : nullptr);
+        renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr, boardCellName);
+        renderTile(*elements.Picture3[cell], state.answer[cell], last ? &last->answer[cell] : nullptr,
+                   answerCellName);
     }
     for (int member = 0; member < PaletteMemberCount; ++member)
-        renderTile(*elements.Picture2[member], state.palette[member], last ? &last->palette[member] : nullptr);
+        renderTile(*elements.Picture2[member], state.palette[member], last ? &last->palette[member] : nullptr,
+                   paletteMemberName);
 }
 
-void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *last)
+void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *last, TileName name)
 {
     if (last && *last == tile)
         return;
     box.setBackColour(colourOf(tile.key));
     box.setPicture(pictures.picture(tile.glyph));
+    box.setAccessibleName(name(box.member(), tile));
 }
 
 void FormRenderer::renderAnswerVisibility(const GameState &state)

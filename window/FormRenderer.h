@@ -5,6 +5,8 @@
 
 #include "logic/GameState.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace selvarin {
@@ -25,7 +27,9 @@ public:
 
 private:
     void renderTiles(const GameState &state);
-    void renderTile(PictureBox &box, const Tile &tile, const Tile *last);
+    // `name` gives what a screen reader calls the box, from its member number and its tile.
+    using TileName = QString (*)(int member, const Tile &tile);
+    void renderTile(PictureBox &box, const Tile &tile, const Tile *last, TileName name);
     void renderAnswerVisibility(const GameState &state);
     void renderBlockBars(const GameState &state);
     void renderTexts(const GameState &state);

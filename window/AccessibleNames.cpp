@@ -1,0 +1,53 @@
+// Putting the names of the tile holders and glyph stores together from what they show.
+#include "AccessibleNames.h"
+
+#include "assets/PictureNames.h"
+#include "logic/GameState.h"
+
+namespace selvarin {
+
+namespace {
+
+constexpr QChar IdeographicSpace(0x3000);
+
+QString kanjiOf(Glyph glyph)
+{
+    const char32_t kanji = PictureNames::kanji(glyph);
+    return QString::fromUcs4(&kanji, 1);
+}
+
+QString shownTile(const Tile &tile)
+{
+    if (PictureNames::hasPicture(tile.glyph))
+        return kanjiOf(tile.glyph);
+    if (tile.key == Colours::EmptyKey)
+        return QStringLiteral(u"空き");
+    if (tile.key.isToolkitDefault())
+        return QStringLiteral(u"未設定");
+    return QStringLiteral(u"なし");
+}
+
+QString cellPlace(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / 9 + 1).arg(cell % 9 + 1); }
+
+} // namespace
+
+QString boardCellName(int cell, const Tile &tile) { return cellPlace(cell) + IdeographicSpace + shownTile(tile); }
+
+QString answerCellName(int cell, const Tile &tile)
+{
+    return cellPlace(cell) + QStringLiteral(u"の答え") + IdeographicSpace + shownTile(tile);
+}
+
+QString paletteMemberName(int member, const Tile &tile)
+{
+    const QString holder = member == SelectedBoxMember ? QStringLiteral(u"選択した漢字")
+                                                       : QStringLiteral(u"使用する漢字%1").arg(member + 1);
+    return holder + IdeographicSpace + shownTile(tile);
+}
+
+QString glyphStoreName(Glyph glyph)
+{
+    return QStringLiteral(u"問題%1の漢字の控え").arg(glyph.set) + IdeographicSpace + kanjiOf(glyph);
+}
+
+} // namespace selvarin
