@@ -11,9 +11,10 @@ struct ca_context;
 
 namespace selvarin {
 
-// Plays the theme's "bell-window-system" event in the "event" media role, which desktops on X11 and
-// Wayland alike mix at the event-sound volume the user has set. One context, made with the program's
-// name and application id, serves every sound for as long as this object lives.
+// Plays the theme's "bell-window-system" event in the "event" media role. Through the desktop's sound
+// server (PulseAudio, or PipeWire in its place), on X11 and Wayland alike, it sounds at the event-sound
+// volume the user has set; without one, libcanberra plays it on the sound card through ALSA. One context,
+// made with the program's name and application id, serves every sound for as long as this object lives.
 class CanberraSound : public EventSound {
 public:
     // `applicationId` is the desktop entry's name, as given to QGuiApplication::setDesktopFileName.
