@@ -68,7 +68,7 @@ const Row LabelRows[] = {
     {u"Label12", ElementKind::Label, {8, 608, 177, 25}, {}, qRgb(255, 128, 0), {SmallPoints}, Qt::AlignHCenter,
      u"ご意見ご感想はこちらまで"},
     {u"Label13", ElementKind::Label, {0, 632, 657, 33}, {}, qRgb(128, 128, 0), {SmallPoints}, Qt::AlignLeft,
-     u"このゲームは無料です。改変しなければ自由に配布してかまいません。\u3000２０２６年１２月作成"},
+     u"このゲームは無料です。MITライセンスで自由に改変・配布できます。\u3000２０２６年１２月作成"},
 };
 
 const Row ControlRows[] = {
