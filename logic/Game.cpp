@@ -5,7 +5,6 @@
 #include "Problems.h"
 #include "TimeText.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace selvarin {
@@ -125,8 +124,7 @@ void Game::miss()
 // full board is a miss that repeats the report, time and beep included.
 void Game::reportCompletionIfDone()
 {
-    current.EmptyCount = static_cast<std::int16_t>(std::count_if(
-        current.board.begin(), current.board.end(), [](const Tile &tile) { return tile.key == Colours::EmptyKey; }));
+    current.EmptyCount = static_cast<std::int16_t>(current.emptyCellCount());
     if (current.EmptyCount != 0)
         return;
     current.TimeText = FormatTime(current.ElapsedSeconds);

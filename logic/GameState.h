@@ -3,6 +3,7 @@
 
 #include "Tile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,6 +50,13 @@ struct GameState {
     BoxText messageLine;
 
     bool operator==(const GameState &) const = default;
+
+    // How many board cells are empty now. EmptyCount, by contrast, is what the last completion test found.
+    int emptyCellCount() const
+    {
+        return static_cast<int>(std::count_if(board.begin(), board.end(),
+                                              [](const Tile &tile) { return tile.key == Colours::EmptyKey; }));
+    }
 
     static constexpr std::array<Tile, PaletteMemberCount> startingPalette()
     {

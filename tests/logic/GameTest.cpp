@@ -17,12 +17,6 @@ constexpr auto TooManyMissesMessage = "お手つきを１０回したのでや�
 
 std::string completionMessage(const std::string &time) { return "正解です。時間は" + time + "でした。"; }
 
-int emptyCells(const GameState &state)
-{
-    return static_cast<int>(std::count_if(state.board.begin(), state.board.end(),
-                                          [](const Tile &tile) { return tile.key == Colours::EmptyKey; }));
-}
-
 class GameTest : public ::testing::Test {
 protected:
     RecordingEffects effects;
@@ -48,7 +42,7 @@ protected:
     // Fills every empty cell but the last `leftOpen` ones with the right tile.
     void fillEmptyCells(int problemNumber, int leftOpen = 0)
     {
-        int open = emptyCells(state());
+        int open = state().emptyCellCount();
         for (int cell = 0; cell < CellCount && open > leftOpen; ++cell) {
             if (state().board[cell].key == Colours::EmptyKey) {
                 placeRightTile(problemNumber, cell);
@@ -114,7 +108,7 @@ TEST_F(GameTest, SetUpLaysOutEachProblem)
                 chosen.GivenTable[cell] != 0 ? solutionTile : Tile{Colours::EmptyKey, Glyph::blank()};
             EXPECT_EQ(state().board[cell], expected) << "problem " << number << " cell " << cell;
         }
-        EXPECT_EQ(emptyCells(state()), expectedEmpty[number - 1]) << "problem " << number;
+        EXPECT_EQ(state().emptyCellCount(), expectedEmpty[number - 1]) << "problem " << number;
     }
 }
 
@@ -284,7 +278,7 @@ TEST_F(GameTest, FullWidthNumberSetsUpTheProblem)
 {
     game.SetUpProblem("\u3000２ ");
     EXPECT_EQ(state().laidOutProblem, 2);
-    EXPECT_EQ(emptyCells(state()), 55);
+    EXPECT_EQ(state().emptyCellCount(), 55);
 }
 
 TEST_F(GameTest, BoardIsNotPlayableBeforeAProblemIsLaidOut)

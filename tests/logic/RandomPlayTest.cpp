@@ -15,12 +15,6 @@ namespace {
 
 constexpr auto CompletionPrefix = "正解です。時間は";
 
-int emptyCells(const GameState &state)
-{
-    return static_cast<int>(std::count_if(state.board.begin(), state.board.end(),
-                                          [](const Tile &tile) { return tile.key == Colours::EmptyKey; }));
-}
-
 class RandomPlayer {
 public:
     explicit RandomPlayer(unsigned seed) : random(seed) {}
@@ -93,7 +87,7 @@ void checkRules(const GameState &before, const GameState &after, bool wasSetUp, 
     ASSERT_GE(after.MissCount, 0) << "event " << event;
     ASSERT_LE(after.MissCount, 10) << "event " << event;
     if (!wasSetUp) {
-        ASSERT_LE(emptyCells(after), emptyCells(before)) << "event " << event;
+        ASSERT_LE(after.emptyCellCount(), before.emptyCellCount()) << "event " << event;
     }
 
     if (after.laidOutProblem != 0) {
