@@ -1,11 +1,11 @@
 // The 24-bit bitmap file layout of the game's pictures.
 #include "BitmapFile.h"
 
+#include "OutputFile.h"
+
 #include <QtEndian>
 
 #include <cstdint>
-#include <fstream>
-#include <stdexcept>
 
 namespace selvarin {
 
@@ -80,11 +80,7 @@ QByteArray bitmapFileBytes(const QImage &image)
 
 void writeBitmapFile(const QImage &image, const std::filesystem::path &file)
 {
-    const QByteArray bytes = bitmapFileBytes(image);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.constData(), bytes.size());
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + file.string());
+    writeOutputFile(bitmapFileBytes(image), file);
 }
 
 } // namespace selvarin

@@ -4,7 +4,6 @@
 #include "GreyLevels.h"
 
 #include <QPainter>
-#include <QTransform>
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,12 +19,8 @@ constexpr double EdgeAllowance = 0.05;
 
 QTransform fitIntoInkBox(const QRectF &bounds, GlyphFrame frame)
 {
-    const double inkBox = frame.inkBoxSize() - 2 * EdgeAllowance;
-    const double scale = inkBox / std::max(bounds.width(), bounds.height());
     const double centre = frame.size / 2.0;
-    return QTransform::fromTranslate(centre, centre)
-        .scale(scale, scale)
-        .translate(-bounds.center().x(), -bounds.center().y());
+    return centredFit(bounds, QPointF(centre, centre), frame.inkBoxSize() - 2 * EdgeAllowance);
 }
 
 QImage paintInk(const QPainterPath &outline, GlyphFrame frame)
@@ -60,6 +55,14 @@ void quantise(QImage &image, GlyphFrame frame)
 }
 
 } // namespace
+
+QTransform centredFit(const QRectF &bounds, QPointF centre, double side)
+{
+    const double scale = side / std::max(bounds.width(), bounds.height());
+    return QTransform::fromTranslate(centre.x(), centre.y())
+        .scale(scale, scale)
+        .translate(-bounds.center().x(), -bounds.center().y());
+}
 
 QImage drawGlyph(const QPainterPath &outline, GlyphFrame frame)
 {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QTransform>
 
 namespace selvarin {
 
@@ -21,6 +22,10 @@ inline constexpr GlyphFrame GlyphMasterFrame{80, 10};
 // At 30 pixels the hairlines of a brush face dissolve into pale greys: thickening every stroke by this
 // share of the kanji's size (0.6 pixel in the 40 × 40 glyph) keeps each kanji legible.
 inline constexpr double GlyphBoldness = 1.0 / 50;
+
+// Maps a shape whose bounds are `bounds` so that its longer side measures `side` and its bounds'
+// centre lands on `centre`.
+QTransform centredFit(const QRectF &bounds, QPointF centre, double side);
 
 // `outline` in any units; it is scaled so its longer side fills the ink box. Gives an RGB32 image of
 // greys from GreyLevels, black ink on white. Throws std::logic_error if ink would fall in the margin.

@@ -1,9 +1,12 @@
-// The picture generator: draws the glyphs, their masters and the cover into a folder.
+// The picture generator: draws the glyphs, their masters, the cover and the launcher icon into a folder.
 #include "BitmapFile.h"
 #include "BrushFace.h"
 #include "CoverPainting.h"
 #include "GlyphDrawing.h"
 #include "GlyphSets.h"
+#include "IconDrawing.h"
+#include "OutputFile.h"
+#include "PngFile.h"
 
 #include "assets/PictureNames.h"
 
@@ -28,14 +31,26 @@ void drawGlyphSet(int set, const fs::path &fontFolder, const fs::path &output)
     }
 }
 
+// The icon goes to the desktop, not into the game, so it is drawn but never compiled in: one SVG and
+// the PNGs of the sizes that software centres cache, all from the same layers.
+void drawIcon(const BrushFace &face, const fs::path &folder)
+{
+    fs::create_directories(folder);
+    const std::vector<IconLayer> layers = iconLayers(face);
+    writeOutputFile(iconSvg(layers), folder / "icon.svg");
+    for (const int size : IconPixelSizes)
+        writePngFile(paintIcon(layers, size), folder / ("icon-" + std::to_string(size) + ".png"));
+}
+
 void drawPictures(const fs::path &fontFolder, const fs::path &output)
 {
     fs::create_directories(output / "glyphs");
     fs::create_directories(output / "masters");
     for (int set = 1; set <= PictureNames::GlyphSetCount; ++set)
         drawGlyphSet(set, fontFolder, output);
-    const BrushFace coverFace((fontFolder / GlyphSets[0].fontFile).string());
-    writeBitmapFile(paintCover(coverFace), output / PictureNames::cover().toStdString());
+    const BrushFace brushFace((fontFolder / GlyphSets[0].fontFile).string());
+    writeBitmapFile(paintCover(brushFace), output / PictureNames::cover().toStdString());
+    drawIcon(brushFace, output / "icon");
 }
 
 } // namespace
@@ -44,7 +59,7 @@ int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 3) {
         std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER [FONT_FOLDER]\n"
-                  << "Draws glyphs/, masters/ and cover.bmp into OUTPUT_FOLDER with the brush fonts in\n"
+                  << "Draws glyphs/, masters/, cover.bmp and icon/ into OUTPUT_FOLDER with the brush fonts in\n"
                   << "FONT_FOLDER (default " SELVARIN_BRUSH_FONT_FOLDER ").\n";
         return 2;
     }

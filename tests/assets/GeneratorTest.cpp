@@ -1,8 +1,9 @@
-// The picture generator, run for real: it must redraw the committed pictures byte for byte.
+// The picture generator, run for real: it must redraw the committed pictures and icon byte for byte.
 #include "StoredBitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -18,15 +19,24 @@ int runGenerator(const QStringList &arguments)
     return QProcess::execute(QStringLiteral(SELVARIN_DRAW_PICTURES), arguments);
 }
 
-// Every picture file under `folder`, as paths relative to it.
+// Every picture file under `folder` (the game's bitmaps and the launcher icon's PNGs and SVG), as paths
+// relative to it.
 std::set<fs::path> picturesUnder(const fs::path &folder)
 {
+    const std::set<fs::path> pictureExtensions = {".bmp", ".png", ".svg"};
     std::set<fs::path> pictures;
     for (const fs::directory_entry &entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".bmp")
+        if (entry.is_regular_file() && pictureExtensions.contains(entry.path().extension()))
             pictures.insert(fs::relative(entry.path(), folder));
     }
     return pictures;
+}
+
+// The whole file; empty when it cannot be read.
+QByteArray fileBytes(const fs::path &file)
+{
+    QFile in(QString::fromStdString(file.string()));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 TEST(Generator, RedrawsExactlyTheCommittedPictures)
@@ -37,10 +47,10 @@ TEST(Generator, RedrawsExactlyTheCommittedPictures)
 
     const fs::path drawnFolder = output.path().toStdString();
     const std::set<fs::path> committed = picturesUnder(assetsFolder());
-    ASSERT_EQ(committed.size(), 37u) << "18 glyphs, 18 masters and the cover";
+    ASSERT_EQ(committed.size(), 41u) << "18 glyphs, 18 masters, the cover and the icon's SVG and three PNGs";
     EXPECT_EQ(picturesUnder(drawnFolder), committed);
     for (const fs::path &picture : committed) {
-        EXPECT_TRUE(StoredBitmap(drawnFolder / picture).bytes() == StoredBitmap(assetsFolder() / picture).bytes())
+        EXPECT_TRUE(fileBytes(drawnFolder / picture) == fileBytes(assetsFolder() / picture))
             << picture << " is drawn differently from the committed file";
     }
 }
