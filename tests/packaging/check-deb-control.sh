@@ -19,10 +19,15 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcanberr
         fail "Depends lacks $package: $depends"
 done
 
-# Everything the game shows is inside its executable, so the package holds exactly these files.
+# Everything the game shows is inside its executable, so the package holds exactly these files; the
+# icon is the launcher's, for the desktop.
 expected='^\./usr/games/selvarin$
 ^\./usr/share/applications/[^/]+\.desktop$
 ^\./usr/share/metainfo/[^/]+\.metainfo\.xml$
+^\./usr/share/icons/hicolor/48x48/apps/[^/]+\.png$
+^\./usr/share/icons/hicolor/64x64/apps/[^/]+\.png$
+^\./usr/share/icons/hicolor/128x128/apps/[^/]+\.png$
+^\./usr/share/icons/hicolor/scalable/apps/[^/]+\.svg$
 ^\./usr/share/man/man6/selvarin\.6\.gz$
 ^\./usr/share/doc/selvarin/copyright$
 ^\./usr/share/doc/selvarin/changelog\.gz$'

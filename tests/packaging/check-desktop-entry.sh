@@ -1,6 +1,6 @@
 #!/bin/bash
-# Validates the installed desktop entry and checks that it starts an installed program with a
-# themed icon, under an English and a Japanese name.
+# Validates the installed desktop entry and checks that it starts an installed program with its
+# installed icon, under an English and a Japanese name.
 set -euo pipefail
 prefix=$1
 failures=0
@@ -38,8 +38,12 @@ for key in Exec TryExec; do
         fail "$key names $program, which is installed in neither $prefix/games nor $prefix/bin"
 done
 
-# The game has no icon of its own: the launcher takes a name from the desktop's icon theme.
+# Launchers look the icon up by name in the icon theme: it is the application id, installed into the
+# hicolor theme, which every theme falls back on, at the sizes launchers and software centres use.
 icon=$(value Icon)
-[[ $icon =~ ^[a-z0-9-]+$ ]] || fail "Icon=$icon is not a themed icon name"
+[[ $icon == "$(basename "$entry" .desktop)" ]] || fail "Icon=$icon is not the application id"
+for file in 48x48/apps/$icon.png 64x64/apps/$icon.png 128x128/apps/$icon.png scalable/apps/$icon.svg; do
+    [[ -s $prefix/share/icons/hicolor/$file ]] || fail "Icon=$icon, but hicolor/$file is not installed"
+done
 
 (( failures == 0 ))
