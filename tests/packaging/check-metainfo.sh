@@ -31,6 +31,8 @@ desktop_id=$(basename "${entries[0]}")
 [[ $desktop_id == "$id.desktop" ]] || fail "desktop entry $desktop_id is not named after the id $id"
 
 grep -q '<name xml:lang="ja">' "$metainfo" || fail "no Japanese name"
+# Software centres tell players which language the game speaks; its texts are all Japanese.
+grep -qE '^ *<lang( [^>]*)?>ja</lang>' "$metainfo" || fail "<languages> does not name Japanese (ja)"
 # The stock icon is looked up by name in the installed icon theme, as the launcher's Icon= is.
 stock_icon=$(sed -n 's|^ *<icon type="stock">\(.*\)</icon>.*|\1|p' "$metainfo")
 [[ $stock_icon == "$id" ]] || fail "the stock icon is '$stock_icon', not the id $id"
