@@ -1,8 +1,13 @@
 // The Japanese Gothic fonts of the window's elements.
 #include "ElementFont.h"
 
+#include <QStringList>
+
 namespace selvarin {
 
+namespace {
+
+// Face names in order of preference; a system that has none of them gets the toolkit's default face.
 QStringList gothicFamilies()
 {
     // The game's own face first; then proportional Gothic faces of Debian's font packages, the IPA one
@@ -10,6 +15,8 @@ QStringList gothicFamilies()
     return {QStringLiteral(u"ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
             QStringLiteral("VL PGothic")};
 }
+
+} // namespace
 
 QFont elementFont(const FontStyle &style)
 {

@@ -22,7 +22,6 @@ struct FontStyle {
     bool isItalic = false;
 
     bool isToolkitDefault() const { return pointSize == 0; }
-    bool operator==(const FontStyle &) const = default;
 };
 
 // What a picture box shows at start: a glyph's image, the cover, or nothing (a blank glyph).
