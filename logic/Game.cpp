@@ -17,7 +17,7 @@ constexpr auto TooManyMissesMessage = "お手つきを１０回したのでや�
 
 std::string completionMessage(const std::string &timeText)
 {
-    // The time text's leading blank stands right after "は"; players have always seen it that way.
+    // No blank is added after "は": the time text brings its own, the hours padded to two places.
     return "正解です。時間は" + timeText + "でした。";
 }
 

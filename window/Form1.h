@@ -16,7 +16,7 @@ namespace selvarin {
 
 class Beeper;
 
-// Made with all its elements (named as the game names them, see FormLayout.h), it runs StartUp before it is
+// Made with all its elements (under their fixed names, see FormLayout.h), it runs StartUp before it is
 // first shown. Every handled event runs exactly one operation and then renders the game's state; no rule
 // of the game is decided here. It carries out the game's effects: the clock is `Timer1`, the beep goes to
 // the given beeper.

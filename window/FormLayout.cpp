@@ -21,7 +21,7 @@ constexpr std::array<int, 9> CellPlace = {24, 64, 104, 152, 192, 232, 280, 320, 
 constexpr int PaletteTop = 440;
 constexpr int StoreTop = 456;
 
-// Member 1 of the vertical bars is the leftmost one; the order is the game's own.
+// Member 1 of the vertical bars is the leftmost one: members keep their fixed numbers wherever they stand.
 constexpr std::array<int, 4> VerticalBarLeft = {144, 16, 272, 400};
 constexpr std::array<int, 4> HorizontalBarTop = {16, 144, 272, 400};
 

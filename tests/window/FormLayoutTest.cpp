@@ -155,7 +155,8 @@ void FormLayoutTest::everyElementAsTabled()
 
 void FormLayoutTest::placesAsGiven_data()
 {
-    // Window coordinates in twips, as the game's design gives them; answer cells at their board cell's inside.
+    // Window coordinates in twips, fifteen to a pixel: written apart from the layout table's pixels, so a
+    // slip in either shows.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     const auto row = [](const char *name, int left, int top, int width, int height) {
