@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace selvarin {
@@ -55,6 +56,18 @@ TEST(WriteNumberText, WritesTheShortestFixedFormThatReadsBack)
         EXPECT_EQ(WriteNumberText(row.number), row.text) << row.number;
         EXPECT_EQ(ReadNumberText(row.text), row.number) << row.text;
     }
+}
+
+// The texts that need the most characters: the buffer they are written into must hold them whole.
+TEST(WriteNumberText, WritesTheLongestTextsWhole)
+{
+    const std::string tiniest = WriteNumberText(-std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(tiniest, "-0." + std::string(323, '0') + "5");
+    EXPECT_EQ(ReadNumberText(tiniest), -std::numeric_limits<double>::denorm_min());
+    const std::string largest = WriteNumberText(-std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.size(), 1u + 309u) << largest;
+    EXPECT_TRUE(largest.starts_with("-17976931348623157")) << largest;
+    EXPECT_EQ(ReadNumberText(largest), -std::numeric_limits<double>::max());
 }
 
 TEST(StepNumber, StepsWithinOneToOneHundredAndPullsBackInOneStep)
