@@ -30,12 +30,19 @@ public:
     const GameState &state() const { return game.state(); }
 
 private slots:
+    // The clock's tick, once a second while it runs.
     void onTimer1Timeout();
+    // 「問題セット」: set-up of the problem the number box names.
     void onCommand1Clicked();
+    // 「解答を見る」: the answer shown or hidden.
     void onCommand2Clicked();
+    // ▲: number up.
     void onCommand3Clicked();
+    // ▼: number down.
     void onCommand4Clicked();
+    // A board cell, `cell` = row × 9 + column: a tile placed there.
     void onPicture1Clicked(int cell);
+    // A palette slot 0–8 or the selected-tile box 9: that tile selected.
     void onPicture2Clicked(int member);
 
 private:
@@ -51,6 +58,7 @@ private:
     Beeper &beeper;
     GlyphPictures pictures;
     FormElements elements;
+    // The game's clock.
     QTimer *Timer1 = nullptr;
     Game game;
     FormRenderer renderer;
