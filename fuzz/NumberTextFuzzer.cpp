@@ -25,7 +25,7 @@ struct SilentEffects : selvarin::Effects {
 // What a step button wrote must itself be a number.
 double readBack(const std::string &written)
 {
-    const std::optional<double> number = selvarin::ReadNumberText(written);
+    const std::optional<double> number = selvarin::readNumberText(written);
     if (!number)
         fail("a step wrote something that is not a number", written);
     return *number;
@@ -36,12 +36,12 @@ double readBack(const std::string &written)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
-    const std::optional<double> number = selvarin::ReadNumberText(text);
+    const std::optional<double> number = selvarin::readNumberText(text);
     if (number) {
         if (!std::isfinite(*number))
             fail("read a number that is not finite", text);
-        const std::string written = selvarin::WriteNumberText(*number);
-        if (selvarin::ReadNumberText(written) != *number)
+        const std::string written = selvarin::writeNumberText(*number);
+        if (selvarin::readNumberText(written) != *number)
             fail("a number's text does not read back as the number", written);
     }
 

@@ -24,7 +24,7 @@ std::string completionMessage(const std::string &timeText)
 // 1 or 2 when the number box names a built-in problem, otherwise 0.
 int problemNumberOf(std::string_view numberText)
 {
-    const std::optional<double> number = ReadNumberText(numberText);
+    const std::optional<double> number = readNumberText(numberText);
     if (number == 1.0)
         return 1;
     if (number == 2.0)
@@ -146,22 +146,22 @@ void Game::ToggleAnswer() { current.isAnswerShown = !current.isAnswerShown; }
 
 void Game::StepNumberUp(std::string_view numberText)
 {
-    const std::optional<double> number = ReadNumberText(numberText);
+    const std::optional<double> number = readNumberText(numberText);
     if (!number)
         write(current.numberBox, "1");
     else if (*number >= 100)
         write(current.numberBox, "100");
     else
-        write(current.numberBox, WriteNumberText(*number + 1));
+        write(current.numberBox, writeNumberText(*number + 1));
 }
 
 void Game::StepNumberDown(std::string_view numberText)
 {
-    const std::optional<double> number = ReadNumberText(numberText);
+    const std::optional<double> number = readNumberText(numberText);
     if (!number || *number <= 1)
         write(current.numberBox, "1");
     else
-        write(current.numberBox, WriteNumberText(*number - 1));
+        write(current.numberBox, writeNumberText(*number - 1));
 }
 
 void Game::startClock()

@@ -31,7 +31,7 @@ struct GameState {
     bool isAnswerShown = true;
     // Members 0 to 8 are the palette slots, member 9 the selected-tile box.
     std::array<Tile, PaletteMemberCount> palette = startingPalette();
-    KeyColour blockBarColour = KeyColour::toolkitDefault();
+    KeyColour blockBarColour = KeyColour::unset();
 
     std::int16_t SelectedSlot = 0;
     std::int16_t MissCount = 0;

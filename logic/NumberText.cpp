@@ -70,7 +70,7 @@ bool isUnsignedDecimal(std::string_view text)
 
 } // namespace
 
-std::optional<double> ReadNumberText(std::string_view text)
+std::optional<double> readNumberText(std::string_view text)
 {
     const std::string halfWidth = toHalfWidth(text);
     std::string_view number = trimmed(halfWidth);
@@ -95,7 +95,7 @@ std::optional<double> ReadNumberText(std::string_view text)
     return isNegative ? -magnitude : magnitude;
 }
 
-std::string WriteNumberText(double number)
+std::string writeNumberText(double number)
 {
     // Fixed notation in the shortest form that reads back as the same double. The longest such text is
     // that of the smallest negative double, -4.9e-324: a sign, "0." and 324 digits after the point. The
@@ -105,7 +105,7 @@ std::string WriteNumberText(double number)
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
                                             std::chars_format::fixed);
     if (error != std::errc{})
-        throw std::length_error("WriteNumberText: the text of a double did not fit its buffer");
+        throw std::length_error("writeNumberText: the text of a double did not fit its buffer");
     return std::string(buffer.data(), end);
 }
 

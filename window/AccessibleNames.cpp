@@ -22,7 +22,7 @@ QString shownTile(const Tile &tile)
         return kanjiOf(tile.glyph);
     if (tile.key == Colours::EmptyKey)
         return QStringLiteral(u"空き");
-    if (tile.key.isToolkitDefault())
+    if (tile.key.isUnset())
         return QStringLiteral(u"未設定");
     return QStringLiteral(u"なし");
 }
