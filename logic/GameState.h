@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace selvarin {
 
@@ -21,6 +22,13 @@ inline constexpr int PaletteMemberCount = 10;
 struct BoxText {
     std::string text;
     std::uint32_t writes = 0;
+
+    // Every operation writes through here, so `writes` moves on even when the text is the same.
+    void write(std::string newText)
+    {
+        text = std::move(newText);
+        ++writes;
+    }
 
     constexpr bool operator==(const BoxText &) const = default;
 };
