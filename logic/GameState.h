@@ -1,6 +1,7 @@
 // The whole state of a game: what every tile holder and text box shows, and the running counters.
 #pragma once
 
+#include "Counts.h"
 #include "Tile.h"
 
 #include <algorithm>
@@ -10,12 +11,6 @@
 #include <utility>
 
 namespace selvarin {
-
-inline constexpr int CellCount = 81;
-inline constexpr int SlotCount = 9;
-// Palette member 9 is the selected-tile box itself.
-inline constexpr int SelectedBoxMember = 9;
-inline constexpr int PaletteMemberCount = 10;
 
 // A text that operations write into a box the player may also type into. `writes` moves on every
 // write, even one of the same text, so the window knows to replace whatever the player typed there.

@@ -1,6 +1,8 @@
 // Key colours, glyph identities and the tiles built from them: the values the tile holders carry.
 #pragma once
 
+#include "Counts.h"
+
 #include <cstdint>
 
 namespace selvarin {
@@ -57,7 +59,7 @@ struct Tile {
 
 namespace Colours {
 // The palette slots' key colours: red, blue, yellow, green, cyan, maroon, lime, pink, orange.
-inline constexpr KeyColour Slot[9] = {
+inline constexpr KeyColour Slot[SlotCount] = {
     KeyColour::rgb(255, 0, 0),   KeyColour::rgb(0, 0, 255),   KeyColour::rgb(255, 255, 0),
     KeyColour::rgb(0, 128, 0),   KeyColour::rgb(0, 255, 255), KeyColour::rgb(128, 0, 0),
     KeyColour::rgb(0, 255, 0),   KeyColour::rgb(255, 128, 255), KeyColour::rgb(255, 128, 0),

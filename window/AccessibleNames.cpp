@@ -27,7 +27,7 @@ QString shownTile(const Tile &tile)
     return QStringLiteral(u"なし");
 }
 
-QString cellPlace(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / 9 + 1).arg(cell % 9 + 1); }
+QString cellPlace(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / BoardSide + 1).arg(cell % BoardSide + 1); }
 
 } // namespace
 

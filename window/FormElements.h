@@ -1,6 +1,8 @@
 // Typed handles to the window's elements that the game shows its state in or takes events from.
 #pragma once
 
+#include "logic/Counts.h"
+
 #include <array>
 
 class QLineEdit;
@@ -11,17 +13,20 @@ namespace selvarin {
 class CaptionLabel;
 class PictureBox;
 
+// Block bars each way: four lines of the board's frame and block borders.
+inline constexpr int BarCount = 4;
+
 // The names are the elements' fixed names; an array is a control array indexed by member number.
 struct FormElements {
     // The board cells, member row × 9 + column.
-    std::array<PictureBox *, 81> Picture1{};
+    std::array<PictureBox *, CellCount> Picture1{};
     // The palette: slots 0–8, then the selected-tile box as member 9.
-    std::array<PictureBox *, 10> Picture2{};
+    std::array<PictureBox *, PaletteMemberCount> Picture2{};
     // The answer cells, each lying inside the board cell of the same member; shown to lay the solution over.
-    std::array<PictureBox *, 81> Picture3{};
+    std::array<PictureBox *, CellCount> Picture3{};
     // The vertical block bars (member 1 is the leftmost) and the horizontal ones, top to bottom.
-    std::array<PictureBox *, 4> Picture5{};
-    std::array<PictureBox *, 4> Picture6{};
+    std::array<PictureBox *, BarCount> Picture5{};
+    std::array<PictureBox *, BarCount> Picture6{};
     // The number box: the problem number, which the player may type and ▲ ▼ step.
     QLineEdit *Text1 = nullptr;
     // The miss box: how many misses so far.

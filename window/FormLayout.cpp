@@ -2,6 +2,7 @@
 #include "FormLayout.h"
 
 #include "AccessibleNames.h"
+#include "FormElements.h"
 
 #include "logic/GameState.h"
 
@@ -16,14 +17,14 @@ constexpr int StoreSize = 9;
 
 // Left (for a column) or top (for a row) of the board cells: a step of 40 within a block, so neighbouring
 // cells overlap by a pixel, and 48 between blocks, which leaves room for a bar.
-constexpr std::array<int, 9> CellPlace = {24, 64, 104, 152, 192, 232, 280, 320, 360};
+constexpr std::array<int, BoardSide> CellPlace = {24, 64, 104, 152, 192, 232, 280, 320, 360};
 
 constexpr int PaletteTop = 440;
 constexpr int StoreTop = 456;
 
 // Member 1 of the vertical bars is the leftmost one: members keep their fixed numbers wherever they stand.
-constexpr std::array<int, 4> VerticalBarLeft = {144, 16, 272, 400};
-constexpr std::array<int, 4> HorizontalBarTop = {16, 144, 272, 400};
+constexpr std::array<int, BarCount> VerticalBarLeft = {144, 16, 272, 400};
+constexpr std::array<int, BarCount> HorizontalBarTop = {16, 144, 272, 400};
 
 constexpr double SmallPoints = 11.25;
 
@@ -117,8 +118,8 @@ QRgb toRgb(KeyColour key) { return qRgb(key.red(), key.green(), key.blue()); }
 void appendBoard(std::vector<ElementLayout> &layout)
 {
     for (int cell = 0; cell < CellCount; ++cell) {
-        const int row = cell / 9;
-        const int column = cell % 9;
+        const int row = cell / BoardSide;
+        const int column = cell % BoardSide;
         layout.push_back(pictureBox("Picture1", cell, {CellPlace[column], CellPlace[row], BoxSize, BoxSize}));
         ElementLayout answer = pictureBox("Picture3", cell, {0, 0, BoxSize, BoxSize});
         answer.parent = elementObjectName(QStringLiteral("Picture1"), cell);
@@ -128,11 +129,11 @@ void appendBoard(std::vector<ElementLayout> &layout)
 
 void appendBars(std::vector<ElementLayout> &layout)
 {
-    for (int member = 0; member < 4; ++member) {
+    for (int member = 0; member < BarCount; ++member) {
         layout.push_back(pictureBox("Picture5", member, {VerticalBarLeft[member], 16, 9, 393}));
         layout.back().accessibleName = QStringLiteral(u"縦の太線");
     }
-    for (int member = 0; member < 4; ++member) {
+    for (int member = 0; member < BarCount; ++member) {
         layout.push_back(pictureBox("Picture6", member, {24, HorizontalBarTop[member], 377, 9}));
         layout.back().accessibleName = QStringLiteral(u"横の太線");
     }
@@ -158,7 +159,7 @@ void appendGlyphStores(std::vector<ElementLayout> &layout)
     for (int set = 1; set <= 2; ++set) {
         const char *name = set == 1 ? "Picture7" : "Picture8";
         const int firstLeft = set == 1 ? 488 : 560;
-        for (int member = 0; member < 9; ++member) {
+        for (int member = 0; member < SlotCount; ++member) {
             ElementLayout store = pictureBox(name, member, {firstLeft + 8 * member, StoreTop, StoreSize, StoreSize});
             store.picture.glyph = Glyph::of(set, member);
             store.accessibleName = glyphStoreName(store.picture.glyph);
@@ -214,10 +215,10 @@ QStringList focusOrder()
     for (int slot = 4; slot <= SelectedBoxMember; ++slot)
         order << member("Picture2", slot);
     for (const char *array : {"Picture5", "Picture6"})
-        for (int bar = 0; bar < 4; ++bar)
+        for (int bar = 0; bar < BarCount; ++bar)
             order << member(array, bar);
     for (const char *array : {"Picture7", "Picture8"})
-        for (int store = 0; store < 9; ++store)
+        for (int store = 0; store < SlotCount; ++store)
             order << member(array, store);
     order << QStringLiteral("Picture9");
     return order;
