@@ -20,11 +20,29 @@ constexpr int StoreSize = 9;
 constexpr std::array<int, BoardSide> CellPlace = {24, 64, 104, 152, 192, 232, 280, 320, 360};
 
 constexpr int PaletteTop = 440;
+// The palette slots stand a cell's step apart from the board's left edge; the selected-tile box stands
+// apart, under its caption.
+constexpr int PaletteLeft = 24;
+constexpr int PaletteStep = 40;
+constexpr int SelectedBoxLeft = 416;
+
 constexpr int StoreTop = 456;
+constexpr int StoreStep = 8;
+constexpr int BlankStoreLeft = 480;
+// The first store of glyph set 1 and of set 2.
+constexpr std::array<int, 2> GlyphStoreLeft = {488, 560};
 
 // Member 1 of the vertical bars is the leftmost one: members keep their fixed numbers wherever they stand.
 constexpr std::array<int, BarCount> VerticalBarLeft = {144, 16, 272, 400};
 constexpr std::array<int, BarCount> HorizontalBarTop = {16, 144, 272, 400};
+// The vertical bars run down from the top bar, the horizontal ones across from the left bar.
+constexpr int BarThickness = 9;
+constexpr int VerticalBarTop = 16;
+constexpr int VerticalBarLength = 393;
+constexpr int HorizontalBarLeft = 24;
+constexpr int HorizontalBarLength = 377;
+
+constexpr QRect CoverPlace = {488, 256, 137, 193};
 
 constexpr double SmallPoints = 11.25;
 
@@ -130,11 +148,13 @@ void appendBoard(std::vector<ElementLayout> &layout)
 void appendBars(std::vector<ElementLayout> &layout)
 {
     for (int member = 0; member < BarCount; ++member) {
-        layout.push_back(pictureBox("Picture5", member, {VerticalBarLeft[member], 16, 9, 393}));
+        layout.push_back(pictureBox("Picture5", member,
+                                    {VerticalBarLeft[member], VerticalBarTop, BarThickness, VerticalBarLength}));
         layout.back().accessibleName = QStringLiteral(u"縦の太線");
     }
     for (int member = 0; member < BarCount; ++member) {
-        layout.push_back(pictureBox("Picture6", member, {24, HorizontalBarTop[member], 377, 9}));
+        layout.push_back(pictureBox("Picture6", member,
+                                    {HorizontalBarLeft, HorizontalBarTop[member], HorizontalBarLength, BarThickness}));
         layout.back().accessibleName = QStringLiteral(u"横の太線");
     }
 }
@@ -143,7 +163,7 @@ void appendPalette(std::vector<ElementLayout> &layout)
 {
     const auto palette = GameState::startingPalette();
     for (int member = 0; member < PaletteMemberCount; ++member) {
-        const int left = member == SelectedBoxMember ? 416 : 24 + 40 * member;
+        const int left = member == SelectedBoxMember ? SelectedBoxLeft : PaletteLeft + PaletteStep * member;
         ElementLayout box = pictureBox("Picture2", member, {left, PaletteTop, BoxSize, BoxSize});
         box.backColour = toRgb(palette[member].key);
         box.picture.glyph = palette[member].glyph;
@@ -154,13 +174,13 @@ void appendPalette(std::vector<ElementLayout> &layout)
 // Nineteen 9 × 9 boxes in one row, each 8 px right of the last: the blank-glyph source, then the two sets.
 void appendGlyphStores(std::vector<ElementLayout> &layout)
 {
-    layout.push_back(pictureBox("Picture9", -1, {480, StoreTop, StoreSize, StoreSize}));
+    layout.push_back(pictureBox("Picture9", -1, {BlankStoreLeft, StoreTop, StoreSize, StoreSize}));
     layout.back().accessibleName = QStringLiteral(u"空白の控え");
     for (int set = 1; set <= 2; ++set) {
         const char *name = set == 1 ? "Picture7" : "Picture8";
-        const int firstLeft = set == 1 ? 488 : 560;
         for (int member = 0; member < SlotCount; ++member) {
-            ElementLayout store = pictureBox(name, member, {firstLeft + 8 * member, StoreTop, StoreSize, StoreSize});
+            const int left = GlyphStoreLeft[set - 1] + StoreStep * member;
+            ElementLayout store = pictureBox(name, member, {left, StoreTop, StoreSize, StoreSize});
             store.picture.glyph = Glyph::of(set, member);
             store.accessibleName = glyphStoreName(store.picture.glyph);
             layout.push_back(store);
@@ -177,7 +197,7 @@ std::vector<ElementLayout> buildLayout()
     appendBars(layout);
     appendPalette(layout);
     appendGlyphStores(layout);
-    ElementLayout cover = pictureBox("Picture4", -1, {488, 256, 137, 193});
+    ElementLayout cover = pictureBox("Picture4", -1, CoverPlace);
     cover.picture.isCover = true;
     cover.accessibleName = QStringLiteral(u"表紙の絵：筆で書いた「學」の字と赤い落款、夕日、松と山並み");
     layout.push_back(cover);
