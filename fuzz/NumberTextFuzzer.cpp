@@ -1,6 +1,7 @@
 // Arbitrary bytes as the number box text: the reader and the two step buttons must stay sound.
 #include "logic/Game.h"
 #include "logic/NumberText.h"
+#include "tests/logic/SilentEffects.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,12 +10,6 @@
 #include <string>
 
 namespace {
-
-struct SilentEffects : selvarin::Effects {
-    void startClock(int) override {}
-    void stopClock() override {}
-    void beep() override {}
-};
 
 [[noreturn]] void fail(const char *what, const std::string &text)
 {
@@ -45,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fail("a number's text does not read back as the number", written);
     }
 
-    SilentEffects effects;
+    selvarin::SilentEffects effects;
     selvarin::Game game(effects);
     game.StepNumberUp(text);
     const double up = readBack(game.state().numberBox.text);

@@ -1,4 +1,5 @@
 // Games played through the core alone: set-up, clock, placement, misses, completion and the answer.
+#include "ProblemCells.h"
 #include "RecordingEffects.h"
 #include "logic/Game.h"
 #include "logic/Problems.h"
@@ -35,7 +36,7 @@ protected:
     // Selects the solution's slot for `cell` and places it.
     void placeRightTile(int problemNumber, int cell)
     {
-        game.SelectTile(problem(problemNumber).SolutionTable[cell] - 1);
+        game.SelectTile(solutionSlot(cell, problemNumber));
         game.PlaceTile(cell);
     }
 
@@ -254,7 +255,7 @@ TEST_F(GameTest, SetUpOfAnyOtherNumberOnlyRestartsClockAndMisses)
         Game local(localEffects);
         local.StartUp();
         local.SetUpProblem("1");
-        local.SelectTile(problem(1).SolutionTable[2] - 1);
+        local.SelectTile(solutionSlot(2));
         local.PlaceTile(2);
         local.PlaceTile(0);
         for (int i = 0; i < 30; ++i)

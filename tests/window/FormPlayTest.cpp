@@ -1,6 +1,6 @@
 // Playing through the window with the mouse: each click runs its one operation, and the window shows it.
 #include "FormFixture.h"
-#include "ProblemCells.h"
+#include "tests/logic/ProblemCells.h"
 
 #include "CaptionLabel.h"
 #include "PictureBox.h"

@@ -1,8 +1,6 @@
 // The window redraws only what an event changed: each operation repaints the widgets whose look it changed.
 #include "FormFixture.h"
-#include "ProblemCells.h"
-
-#include "logic/Problems.h"
+#include "tests/logic/ProblemCells.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -85,7 +83,7 @@ void FormRepaintTest::eachEventRepaintsWhatItChanged()
     FormFixture fixture;
     fixture.setUp(1);
     const int cell = firstEmptyCell();
-    const int slot = problem(1).SolutionTable[cell] - 1;
+    const int slot = solutionSlot(cell);
     fixture.click("Picture2", slot);
     // Away from the text boxes, whose cursor would blink.
     fixture.element("Picture1", 0)->setFocus();

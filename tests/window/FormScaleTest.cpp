@@ -2,7 +2,7 @@
 // screen and that the kanji are drawn from their masters, not enlarged from their 40 × 40 images.
 #include "FormFixture.h"
 #include "ImageComparison.h"
-#include "ProblemCells.h"
+#include "tests/logic/ProblemCells.h"
 
 #include "PictureBox.h"
 
