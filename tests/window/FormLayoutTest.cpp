@@ -1,5 +1,6 @@
 // The window as it opens: every element in its place with its colours, fonts and texts.
 #include "FormFixture.h"
+#include "ImageComparison.h"
 
 #include "CaptionLabel.h"
 #include "ElementFont.h"
@@ -61,15 +62,6 @@ QColor backOf(QWidget *widget)
     if (auto *box = qobject_cast<PictureBox *>(widget))
         return box->shownBackColour();
     return widget->palette().color(QPalette::Window);
-}
-
-bool isPlain(const QImage &image, QColor colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != colour)
-                return false;
-    return true;
 }
 
 } // namespace
@@ -466,8 +458,8 @@ void FormLayoutTest::longCaptionsShowWhole()
     // Opaque and borderless, and the first line is drawn at the top edge.
     const QImage shown = label->grab().toImage();
     const int lineHeight = qCeil(QFontMetricsF(label->font()).height());
-    QVERIFY(isPlain(shown.copy(0, 0, 1, shown.height()), backOf(label)));
-    QVERIFY(!isPlain(shown.copy(0, 0, shown.width(), lineHeight), backOf(label)));
+    QVERIFY(!firstOtherThan(shown.copy(0, 0, 1, shown.height()), backOf(label)));
+    QVERIFY(firstOtherThan(shown.copy(0, 0, shown.width(), lineHeight), backOf(label)));
 }
 
 void FormLayoutTest::noButtonTakesEnter()
