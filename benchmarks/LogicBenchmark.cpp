@@ -1,21 +1,16 @@
 // How long the core's busiest operations take: a set-up, a placement and the time text.
 #include "logic/Game.h"
-#include "logic/Problems.h"
 #include "logic/TimeText.h"
+#include "tests/logic/ProblemCells.h"
+#include "tests/logic/SilentEffects.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct SilentEffects : selvarin::Effects {
-    void startClock(int) override {}
-    void stopClock() override {}
-    void beep() override {}
-};
-
 void SetUpProblem(benchmark::State &state)
 {
-    SilentEffects effects;
+    selvarin::SilentEffects effects;
     selvarin::Game game(effects);
     game.StartUp();
     const char *number = state.range(0) == 1 ? "1" : "2";
@@ -29,14 +24,14 @@ BENCHMARK(SetUpProblem)->Arg(1)->Arg(2);
 // One accepted placement; the set-up that makes the cell empty again is not timed.
 void PlaceTileAccepted(benchmark::State &state)
 {
-    SilentEffects effects;
+    selvarin::SilentEffects effects;
     selvarin::Game game(effects);
     game.StartUp();
     constexpr int Cell = 2;
     for (auto _ : state) {
         state.PauseTiming();
         game.SetUpProblem("1");
-        game.SelectTile(selvarin::problem(1).SolutionTable[Cell] - 1);
+        game.SelectTile(selvarin::solutionSlot(Cell));
         state.ResumeTiming();
         game.PlaceTile(Cell);
         benchmark::DoNotOptimize(game.state().board[Cell]);
@@ -47,7 +42,7 @@ BENCHMARK(PlaceTileAccepted);
 // A click after ten misses: the cheapest path, but it still runs the completion test.
 void PlaceTileAfterTenMisses(benchmark::State &state)
 {
-    SilentEffects effects;
+    selvarin::SilentEffects effects;
     selvarin::Game game(effects);
     game.StartUp();
     game.SetUpProblem("1");

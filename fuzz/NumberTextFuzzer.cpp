@@ -1,6 +1,7 @@
 // Arbitrary bytes as the number box text: the reader and the two step buttons must stay sound.
 #include "logic/Game.h"
 #include "logic/NumberText.h"
+#include "tests/logic/SilentEffects.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,12 +10,6 @@
 #include <string>
 
 namespace {
-
-struct SilentEffects : selvarin::Effects {
-    void startClock(int) override {}
-    void stopClock() override {}
-    void beep() override {}
-};
 
 [[noreturn]] void fail(const char *what, const std::string &text)
 {
@@ -25,7 +20,7 @@ struct SilentEffects : selvarin::Effects {
 // What a step button wrote must itself be a number.
 double readBack(const std::string &written)
 {
-    const std::optional<double> number = selvarin::ReadNumberText(written);
+    const std::optional<double> number = selvarin::readNumberText(written);
     if (!number)
         fail("a step wrote something that is not a number", written);
     return *number;
@@ -36,16 +31,16 @@ double readBack(const std::string &written)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
-    const std::optional<double> number = selvarin::ReadNumberText(text);
+    const std::optional<double> number = selvarin::readNumberText(text);
     if (number) {
         if (!std::isfinite(*number))
             fail("read a number that is not finite", text);
-        const std::string written = selvarin::WriteNumberText(*number);
-        if (selvarin::ReadNumberText(written) != *number)
+        const std::string written = selvarin::writeNumberText(*number);
+        if (selvarin::readNumberText(written) != *number)
             fail("a number's text does not read back as the number", written);
     }
 
-    SilentEffects effects;
+    selvarin::SilentEffects effects;
     selvarin::Game game(effects);
     game.StepNumberUp(text);
     const double up = readBack(game.state().numberBox.text);

@@ -17,14 +17,14 @@ constexpr auto TooManyMissesMessage = "お手つきを１０回したのでや�
 
 std::string completionMessage(const std::string &timeText)
 {
-    // The time text's leading blank stands right after "は"; players have always seen it that way.
+    // No blank is added after "は": the time text brings its own, the hours padded to two places.
     return "正解です。時間は" + timeText + "でした。";
 }
 
 // 1 or 2 when the number box names a built-in problem, otherwise 0.
 int problemNumberOf(std::string_view numberText)
 {
-    const std::optional<double> number = ReadNumberText(numberText);
+    const std::optional<double> number = readNumberText(numberText);
     if (number == 1.0)
         return 1;
     if (number == 2.0)
@@ -43,7 +43,7 @@ void Game::StartUp()
     stopClock();
     current.ElapsedSeconds = -1;
     current.TimeText = FormatTime(current.ElapsedSeconds);
-    write(current.timeBox, current.TimeText);
+    current.timeBox.write(current.TimeText);
 }
 
 void Game::ClockTick()
@@ -54,18 +54,18 @@ void Game::ClockTick()
         return;
     ++current.ElapsedSeconds;
     current.TimeText = FormatTime(current.ElapsedSeconds);
-    write(current.timeBox, current.TimeText);
+    current.timeBox.write(current.TimeText);
 }
 
 void Game::SetUpProblem(std::string_view numberText)
 {
     current.MissCount = 0;
-    write(current.missBox, "0");
-    write(current.messageLine, MissLimitMessage);
+    current.missBox.write("0");
+    current.messageLine.write(MissLimitMessage);
     current.ElapsedSeconds = 0;
     startClock();
     current.TimeText = FormatTime(0);
-    write(current.timeBox, current.TimeText);
+    current.timeBox.write(current.TimeText);
 
     // Any other number still starts a fresh clock and miss count, on the board that is already there.
     if (const int number = problemNumberOf(numberText); number != 0)
@@ -95,8 +95,8 @@ void Game::PlaceTile(int cell)
     if (!isCell(cell) || current.laidOutProblem == 0 || current.isAnswerShown)
         return;
 
-    write(current.missBox, std::to_string(current.MissCount));
-    write(current.timeBox, current.TimeText);
+    current.missBox.write(std::to_string(current.MissCount));
+    current.timeBox.write(current.TimeText);
     if (current.MissCount < MissLimit) {
         const Tile &selected = current.palette[SelectedBoxMember];
         Tile &target = current.board[cell];
@@ -112,11 +112,11 @@ void Game::miss()
 {
     effects.beep();
     ++current.MissCount;
-    write(current.missBox, std::to_string(current.MissCount));
+    current.missBox.write(std::to_string(current.MissCount));
     if (current.MissCount >= MissLimit) {
-        write(current.messageLine, TooManyMissesMessage);
+        current.messageLine.write(TooManyMissesMessage);
         stopClock();
-        write(current.timeBox, "");
+        current.timeBox.write("");
     }
 }
 
@@ -128,9 +128,9 @@ void Game::reportCompletionIfDone()
     if (current.EmptyCount != 0)
         return;
     current.TimeText = FormatTime(current.ElapsedSeconds);
-    write(current.messageLine, completionMessage(current.TimeText));
+    current.messageLine.write(completionMessage(current.TimeText));
     stopClock();
-    write(current.timeBox, "");
+    current.timeBox.write("");
     effects.beep();
 }
 
@@ -146,22 +146,22 @@ void Game::ToggleAnswer() { current.isAnswerShown = !current.isAnswerShown; }
 
 void Game::StepNumberUp(std::string_view numberText)
 {
-    const std::optional<double> number = ReadNumberText(numberText);
+    const std::optional<double> number = readNumberText(numberText);
     if (!number)
-        write(current.numberBox, "1");
+        current.numberBox.write("1");
     else if (*number >= 100)
-        write(current.numberBox, "100");
+        current.numberBox.write("100");
     else
-        write(current.numberBox, WriteNumberText(*number + 1));
+        current.numberBox.write(writeNumberText(*number + 1));
 }
 
 void Game::StepNumberDown(std::string_view numberText)
 {
-    const std::optional<double> number = ReadNumberText(numberText);
+    const std::optional<double> number = readNumberText(numberText);
     if (!number || *number <= 1)
-        write(current.numberBox, "1");
+        current.numberBox.write("1");
     else
-        write(current.numberBox, WriteNumberText(*number - 1));
+        current.numberBox.write(writeNumberText(*number - 1));
 }
 
 void Game::startClock()
@@ -174,12 +174,6 @@ void Game::stopClock()
 {
     current.isClockRunning = false;
     effects.stopClock();
-}
-
-void Game::write(BoxText &box, std::string text)
-{
-    box.text = std::move(text);
-    ++box.writes;
 }
 
 } // namespace selvarin

@@ -39,7 +39,6 @@ private:
     void miss();
     void reportCompletionIfDone();
     void layOutProblem(int problemNumber);
-    static void write(BoxText &box, std::string text);
 
     Effects &effects;
     GameState current;

@@ -1,26 +1,29 @@
 // The whole state of a game: what every tile holder and text box shows, and the running counters.
 #pragma once
 
+#include "Counts.h"
 #include "Tile.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace selvarin {
-
-inline constexpr int CellCount = 81;
-inline constexpr int SlotCount = 9;
-// Palette member 9 is the selected-tile box itself.
-inline constexpr int SelectedBoxMember = 9;
-inline constexpr int PaletteMemberCount = 10;
 
 // A text that operations write into a box the player may also type into. `writes` moves on every
 // write, even one of the same text, so the window knows to replace whatever the player typed there.
 struct BoxText {
     std::string text;
     std::uint32_t writes = 0;
+
+    // Every operation writes through here, so `writes` moves on even when the text is the same.
+    void write(std::string newText)
+    {
+        text = std::move(newText);
+        ++writes;
+    }
 
     constexpr bool operator==(const BoxText &) const = default;
 };
@@ -31,7 +34,7 @@ struct GameState {
     bool isAnswerShown = true;
     // Members 0 to 8 are the palette slots, member 9 the selected-tile box.
     std::array<Tile, PaletteMemberCount> palette = startingPalette();
-    KeyColour blockBarColour = KeyColour::toolkitDefault();
+    KeyColour blockBarColour = KeyColour::unset();
 
     std::int16_t SelectedSlot = 0;
     std::int16_t MissCount = 0;

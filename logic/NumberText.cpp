@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <stdexcept>
 #include <system_error>
 
 namespace selvarin {
@@ -69,7 +70,7 @@ bool isUnsignedDecimal(std::string_view text)
 
 } // namespace
 
-std::optional<double> ReadNumberText(std::string_view text)
+std::optional<double> readNumberText(std::string_view text)
 {
     const std::string halfWidth = toHalfWidth(text);
     std::string_view number = trimmed(halfWidth);
@@ -94,14 +95,18 @@ std::optional<double> ReadNumberText(std::string_view text)
     return isNegative ? -magnitude : magnitude;
 }
 
-std::string WriteNumberText(double number)
+std::string writeNumberText(double number)
 {
-    // Fixed notation in the shortest form that reads back as the same double; a double has at most
-    // 309 digits before the point and 1074 after it.
-    std::array<char, 1100> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
-                                      std::chars_format::fixed);
-    return std::string(buffer.data(), result.ptr);
+    // Fixed notation in the shortest form that reads back as the same double. The longest such text is
+    // that of the smallest negative double, -4.9e-324: a sign, "0." and 324 digits after the point. The
+    // largest doubles need only a sign and 309 digits, since the shortest form ends in zeros.
+    constexpr std::size_t LongestText = 1 + 2 + 324;
+    std::array<char, LongestText> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
+                                            std::chars_format::fixed);
+    if (error != std::errc{})
+        throw std::length_error("writeNumberText: the text of a double did not fit its buffer");
+    return std::string(buffer.data(), end);
 }
 
 } // namespace selvarin

@@ -13,11 +13,11 @@ namespace selvarin {
 // sign, digits and an optional fraction ("2", "-7", "1.5", ".5", "5."). Not accepted: the empty text,
 // exponents, hexadecimal, "inf", "nan", or anything after the number. A number too large for a double is
 // not a number; one too small to tell from zero reads as zero.
-std::optional<double> ReadNumberText(std::string_view text);
+std::optional<double> readNumberText(std::string_view text);
 
 // The text the number box shows for `number`, a finite value: the shortest decimal that reads back as the
 // same double, never in exponent form, with a zero before the point below 1 ("0.5") and no point for a
 // whole number ("100").
-std::string WriteNumberText(double number);
+std::string writeNumberText(double number);
 
 } // namespace selvarin

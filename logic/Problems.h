@@ -1,13 +1,15 @@
 // The two built-in problems: their solutions, their given cells and which glyph set they show.
 #pragma once
 
+#include "Counts.h"
+
 #include <array>
 #include <cstdint>
 
 namespace selvarin {
 
 // Entries are tile numbers: n stands for palette slot n − 1, and 0 in a given table marks an empty cell.
-using ProblemTable = std::array<std::int16_t, 81>;
+using ProblemTable = std::array<std::int16_t, CellCount>;
 
 struct Problem {
     ProblemTable SolutionTable;

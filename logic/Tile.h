@@ -1,23 +1,25 @@
 // Key colours, glyph identities and the tiles built from them: the values the tile holders carry.
 #pragma once
 
+#include "Counts.h"
+
 #include <cstdint>
 
 namespace selvarin {
 
-// A 24-bit RGB value that identifies a tile, or the toolkit's default look of a holder that was never
-// coloured. Only ever compared for equality: the default equals no RGB value, so an uncoloured board cell
-// counts neither as holding a tile nor as empty.
+// A 24-bit RGB value that identifies a tile, or no colour set at all, for a holder that was never
+// coloured (the window shows it in its default look). Only ever compared for equality: unset equals no
+// RGB value, so an uncoloured board cell counts neither as holding a tile nor as empty.
 class KeyColour {
 public:
     static constexpr KeyColour rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
     {
         return KeyColour((std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue);
     }
-    static constexpr KeyColour toolkitDefault() { return KeyColour(DefaultValue); }
+    static constexpr KeyColour unset() { return KeyColour(UnsetValue); }
 
-    constexpr bool isToolkitDefault() const { return value == DefaultValue; }
-    // The components are meaningless for the toolkit default; check isToolkitDefault() first.
+    constexpr bool isUnset() const { return value == UnsetValue; }
+    // The components are meaningless for an unset colour; check isUnset() first.
     constexpr std::uint8_t red() const { return static_cast<std::uint8_t>(value >> 16); }
     constexpr std::uint8_t green() const { return static_cast<std::uint8_t>(value >> 8); }
     constexpr std::uint8_t blue() const { return static_cast<std::uint8_t>(value); }
@@ -26,7 +28,7 @@ public:
 
 private:
     // Outside the 24-bit range, so no RGB value can collide with it.
-    static constexpr std::uint32_t DefaultValue = 0x1000000;
+    static constexpr std::uint32_t UnsetValue = 0x1000000;
     constexpr explicit KeyColour(std::uint32_t packed) : value(packed) {}
     std::uint32_t value;
 };
@@ -49,7 +51,7 @@ struct Glyph {
 };
 
 struct Tile {
-    KeyColour key = KeyColour::toolkitDefault();
+    KeyColour key = KeyColour::unset();
     Glyph glyph = Glyph::blank();
 
     constexpr bool operator==(const Tile &) const = default;
@@ -57,7 +59,7 @@ struct Tile {
 
 namespace Colours {
 // The palette slots' key colours: red, blue, yellow, green, cyan, maroon, lime, pink, orange.
-inline constexpr KeyColour Slot[9] = {
+inline constexpr KeyColour Slot[SlotCount] = {
     KeyColour::rgb(255, 0, 0),   KeyColour::rgb(0, 0, 255),   KeyColour::rgb(255, 255, 0),
     KeyColour::rgb(0, 128, 0),   KeyColour::rgb(0, 255, 255), KeyColour::rgb(128, 0, 0),
     KeyColour::rgb(0, 255, 0),   KeyColour::rgb(255, 128, 255), KeyColour::rgb(255, 128, 0),

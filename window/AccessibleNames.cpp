@@ -22,12 +22,12 @@ QString shownTile(const Tile &tile)
         return kanjiOf(tile.glyph);
     if (tile.key == Colours::EmptyKey)
         return QStringLiteral(u"空き");
-    if (tile.key.isToolkitDefault())
+    if (tile.key.isUnset())
         return QStringLiteral(u"未設定");
     return QStringLiteral(u"なし");
 }
 
-QString cellPlace(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / 9 + 1).arg(cell % 9 + 1); }
+QString cellPlace(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / BoardSide + 1).arg(cell % BoardSide + 1); }
 
 } // namespace
 

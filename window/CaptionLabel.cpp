@@ -20,8 +20,9 @@ bool isJapanese(QChar character)
 }
 
 // The toolkit's line breaker keeps some Japanese pairs together (nothing may start a line with "。" or
-// "・"); a zero-width space between every two characters where one is Japanese allows a break there, as
-// the game's labels always did. Latin words still break only at blanks.
+// "・"); a zero-width space between every two characters where one is Japanese allows a break there, so
+// a line of the rules runs to the label's edge and the message line breaks where it fits. Latin words
+// still break only at blanks.
 QString withBreaksBetweenJapanese(const QString &text)
 {
     QString result;

@@ -23,7 +23,6 @@ public:
 
     // Qt::AlignLeft or Qt::AlignHCenter.
     void setAlignment(Qt::Alignment alignment);
-    Qt::Alignment alignment() const { return horizontalAlignment; }
 
     // The text of each line that shows at least partly, top to bottom, as the label breaks it now.
     QStringList shownLines();

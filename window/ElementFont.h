@@ -4,12 +4,8 @@
 #include "FormLayout.h"
 
 #include <QFont>
-#include <QStringList>
 
 namespace selvarin {
-
-// Face names in order of preference; a system that has none of them gets the toolkit's default face.
-QStringList gothicFamilies();
 
 // The font for an element with `style`; `style` must not be the toolkit default, which sets no font at all.
 QFont elementFont(const FontStyle &style);

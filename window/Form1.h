@@ -16,7 +16,7 @@ namespace selvarin {
 
 class Beeper;
 
-// Made with all its elements (named as the game names them, see FormLayout.h), it runs StartUp before it is
+// Made with all its elements (under their fixed names, see FormLayout.h), it runs StartUp before it is
 // first shown. Every handled event runs exactly one operation and then renders the game's state; no rule
 // of the game is decided here. It carries out the game's effects: the clock is `Timer1`, the beep goes to
 // the given beeper.
@@ -30,12 +30,19 @@ public:
     const GameState &state() const { return game.state(); }
 
 private slots:
+    // The clock's tick, once a second while it runs.
     void onTimer1Timeout();
+    // 「問題セット」: set-up of the problem the number box names.
     void onCommand1Clicked();
+    // 「解答を見る」: the answer shown or hidden.
     void onCommand2Clicked();
+    // ▲: number up.
     void onCommand3Clicked();
+    // ▼: number down.
     void onCommand4Clicked();
+    // A board cell, `cell` = row × 9 + column: a tile placed there.
     void onPicture1Clicked(int cell);
+    // A palette slot 0–8 or the selected-tile box 9: that tile selected.
     void onPicture2Clicked(int member);
 
 private:
@@ -51,6 +58,7 @@ private:
     Beeper &beeper;
     GlyphPictures pictures;
     FormElements elements;
+    // The game's clock.
     QTimer *Timer1 = nullptr;
     Game game;
     FormRenderer renderer;

@@ -3,6 +3,7 @@
 
 #include "CaptionLabel.h"
 #include "ElementFont.h"
+#include "ElementNames.h"
 #include "FormLayout.h"
 #include "GlyphPictures.h"
 #include "PictureBox.h"
@@ -16,6 +17,24 @@ namespace selvarin {
 namespace {
 
 using WidgetsByName = QHash<QString, QWidget *>;
+
+// The element made under `objectName`. A table row renamed or made of another kind stops the game here,
+// naming the element, rather than leaving a null handle that would crash the first render.
+template <typename Widget>
+Widget *collectOne(const QString &objectName, const WidgetsByName &made)
+{
+    auto *widget = qobject_cast<Widget *>(made.value(objectName));
+    if (!widget)
+        qFatal("the window has no %s of the kind its handle needs: the layout table and FormElements disagree",
+               qPrintable(objectName));
+    return widget;
+}
+
+template <typename Widget>
+Widget *collectOne(const char *name, const WidgetsByName &made)
+{
+    return collectOne<Widget>(QString::fromLatin1(name), made);
+}
 
 void applyFont(QWidget &widget, const FontStyle &style)
 {
@@ -41,7 +60,7 @@ QWidget *makePictureBox(const ElementLayout &element, const GlyphPictures &pictu
         box->setBackColour(QColor::fromRgb(*element.backColour));
     box->setPicture(element.picture.isCover ? pictures.cover() : pictures.picture(element.picture.glyph));
     if (!element.parent.isEmpty())
-        box->placeInside(*static_cast<PictureBox *>(made.value(element.parent)));
+        box->placeInside(*collectOne<PictureBox>(element.parent, made));
     return box;
 }
 
@@ -134,25 +153,26 @@ template <std::size_t Count>
 void collectArray(std::array<PictureBox *, Count> &array, const char *name, const WidgetsByName &made)
 {
     for (std::size_t member = 0; member < Count; ++member)
-        array[member] = static_cast<PictureBox *>(made.value(elementObjectName(QLatin1String(name), int(member))));
+        array[member] = collectOne<PictureBox>(elementObjectName(QString::fromLatin1(name), int(member)), made);
 }
 
 FormElements collect(const WidgetsByName &made)
 {
+    using namespace ElementName;
     FormElements elements;
-    collectArray(elements.Picture1, "Picture1", made);
-    collectArray(elements.Picture2, "Picture2", made);
-    collectArray(elements.Picture3, "Picture3", made);
-    collectArray(elements.Picture5, "Picture5", made);
-    collectArray(elements.Picture6, "Picture6", made);
-    elements.Text1 = static_cast<QLineEdit *>(made.value(QStringLiteral("Text1")));
-    elements.Text2 = static_cast<QLineEdit *>(made.value(QStringLiteral("Text2")));
-    elements.Text3 = static_cast<QLineEdit *>(made.value(QStringLiteral("Text3")));
-    elements.Command1 = static_cast<QPushButton *>(made.value(QStringLiteral("Command1")));
-    elements.Command2 = static_cast<QPushButton *>(made.value(QStringLiteral("Command2")));
-    elements.Command3 = static_cast<QPushButton *>(made.value(QStringLiteral("Command3")));
-    elements.Command4 = static_cast<QPushButton *>(made.value(QStringLiteral("Command4")));
-    elements.Label3 = static_cast<CaptionLabel *>(made.value(QStringLiteral("Label3")));
+    collectArray(elements.Picture1, Picture1, made);
+    collectArray(elements.Picture2, Picture2, made);
+    collectArray(elements.Picture3, Picture3, made);
+    collectArray(elements.Picture5, Picture5, made);
+    collectArray(elements.Picture6, Picture6, made);
+    elements.Text1 = collectOne<QLineEdit>(Text1, made);
+    elements.Text2 = collectOne<QLineEdit>(Text2, made);
+    elements.Text3 = collectOne<QLineEdit>(Text3, made);
+    elements.Command1 = collectOne<QPushButton>(Command1, made);
+    elements.Command2 = collectOne<QPushButton>(Command2, made);
+    elements.Command3 = collectOne<QPushButton>(Command3, made);
+    elements.Command4 = collectOne<QPushButton>(Command4, made);
+    elements.Label3 = collectOne<CaptionLabel>(Label3, made);
     return elements;
 }
 

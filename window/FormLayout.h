@@ -22,7 +22,6 @@ struct FontStyle {
     bool isItalic = false;
 
     bool isToolkitDefault() const { return pointSize == 0; }
-    bool operator==(const FontStyle &) const = default;
 };
 
 // What a picture box shows at start: a glyph's image, the cover, or nothing (a blank glyph).
@@ -33,7 +32,7 @@ struct StartPicture {
 
 // One element of the window.
 //
-// Naming: `name` is the element's name as the game knows it ("Picture1", "Text3", "Label6"). A member of a
+// Naming: `name` is the element's fixed name ("Picture1", "Text3", "Label6"). A member of a
 // control array has `member` 0 or above and the object name "<name>_<member>" ("Picture1_40"); any other
 // element has `member` -1 and its name as object name. Tests find every element by that object name.
 struct ElementLayout {

@@ -12,10 +12,10 @@ namespace selvarin {
 
 namespace {
 
-// The toolkit default is the box's own default look, never an RGB value.
+// An unset key colour leaves the box its own default look, never an RGB value.
 std::optional<QColor> colourOf(KeyColour key)
 {
-    if (key.isToolkitDefault())
+    if (key.isUnset())
         return std::nullopt;
     return QColor(key.red(), key.green(), key.blue());
 }

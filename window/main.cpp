@@ -13,7 +13,8 @@
 namespace {
 
 // The desktop entry's name: the desktops match the window and its sounds to the launcher by it.
-constexpr auto ApplicationId = "org.example.Selvarin";
+// SELVARIN_APP_ID comes from packaging/CMakeLists.txt, which names the desktop files after it.
+constexpr auto ApplicationId = SELVARIN_APP_ID;
 
 constexpr auto DisplayNeeded = "selvarin: a display is needed to show the game's window%s; on a machine without one, "
                                "run it as: xvfb-run selvarin\n";

@@ -4,7 +4,7 @@
 #include "Form1.h"
 #include "FormLayout.h"
 
-#include "logic/Problems.h"
+#include "tests/logic/ProblemCells.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -143,7 +143,7 @@ void placementWithRepaint(benchmark::State &state)
             game.setUp();
             cell = game.nextEmptyCell();
         }
-        game.click(game.element(QStringLiteral("Picture2"), problem(1).SolutionTable[cell] - 1));
+        game.click(game.element(QStringLiteral("Picture2"), solutionSlot(cell)));
         OpenGame::flushRepaint();
         state.ResumeTiming();
         game.click(game.element(QStringLiteral("Picture1"), cell));

@@ -1,4 +1,5 @@
 // Games played through the core alone: set-up, clock, placement, misses, completion and the answer.
+#include "ProblemCells.h"
 #include "RecordingEffects.h"
 #include "logic/Game.h"
 #include "logic/Problems.h"
@@ -35,7 +36,7 @@ protected:
     // Selects the solution's slot for `cell` and places it.
     void placeRightTile(int problemNumber, int cell)
     {
-        game.SelectTile(problem(problemNumber).SolutionTable[cell] - 1);
+        game.SelectTile(solutionSlot(cell, problemNumber));
         game.PlaceTile(cell);
     }
 
@@ -109,6 +110,39 @@ TEST_F(GameTest, SetUpLaysOutEachProblem)
             EXPECT_EQ(state().board[cell], expected) << "problem " << number << " cell " << cell;
         }
         EXPECT_EQ(state().emptyCellCount(), expectedEmpty[number - 1]) << "problem " << number;
+    }
+}
+
+// The case above reads the same tables as the set-up. These cells are read off the two puzzles by eye and
+// written out here, so a slip in a table, or in how the set-up reads it, cannot agree with itself.
+TEST_F(GameTest, SetUpPutsTheseTilesInTheseCells)
+{
+    // Row and column count from 1; tiles are numbered as in the tables (n is palette slot n − 1), 0 for an
+    // empty cell.
+    const struct {
+        int problem;
+        int row;
+        int column;
+        int given;
+        int solution;
+        const char *kanji;
+    } rows[] = {
+        {1, 1, 1, 5, 5, "之"}, {1, 1, 3, 0, 8, "説"}, {1, 5, 4, 1, 1, "學"},
+        {1, 7, 5, 0, 1, "學"}, {1, 9, 1, 0, 3, "時"}, {1, 9, 9, 1, 1, "學"},
+        {2, 1, 1, 8, 8, "爲"}, {2, 1, 9, 0, 9, "師"}, {2, 5, 5, 9, 9, "師"},
+        {2, 7, 9, 0, 2, "故"}, {2, 9, 1, 0, 1, "温"}, {2, 9, 6, 9, 9, "師"},
+    };
+    for (const auto &row : rows) {
+        game.SetUpProblem(std::to_string(row.problem));
+        const int cell = (row.row - 1) * BoardSide + (row.column - 1);
+        const auto tile = [&](int number) {
+            return Tile{Colours::Slot[number - 1], Glyph::of(row.problem, number - 1)};
+        };
+        const Tile expectedBoard = row.given != 0 ? tile(row.given) : Tile{Colours::EmptyKey, Glyph::blank()};
+        EXPECT_EQ(state().board[cell], expectedBoard)
+            << "problem " << row.problem << " row " << row.row << " column " << row.column;
+        EXPECT_EQ(state().answer[cell], tile(row.solution))
+            << "problem " << row.problem << " row " << row.row << " column " << row.column << " " << row.kanji;
     }
 }
 
@@ -254,7 +288,7 @@ TEST_F(GameTest, SetUpOfAnyOtherNumberOnlyRestartsClockAndMisses)
         Game local(localEffects);
         local.StartUp();
         local.SetUpProblem("1");
-        local.SelectTile(problem(1).SolutionTable[2] - 1);
+        local.SelectTile(solutionSlot(2));
         local.PlaceTile(2);
         local.PlaceTile(0);
         for (int i = 0; i < 30; ++i)

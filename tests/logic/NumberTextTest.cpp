@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace selvarin {
 namespace {
 
-TEST(ReadNumberText, ReadsPlainDecimalsInHalfOrFullWidth)
+TEST(readNumberText, ReadsPlainDecimalsInHalfOrFullWidth)
 {
     const struct {
         std::string text;
@@ -24,13 +25,13 @@ TEST(ReadNumberText, ReadsPlainDecimalsInHalfOrFullWidth)
         {"0." + std::string(400, '0') + "1", 0},
     };
     for (const auto &row : rows) {
-        const std::optional<double> number = ReadNumberText(row.text);
+        const std::optional<double> number = readNumberText(row.text);
         ASSERT_TRUE(number.has_value()) << '"' << row.text << '"';
         EXPECT_EQ(*number, row.number) << '"' << row.text << '"';
     }
 }
 
-TEST(ReadNumberText, RejectsAnythingButAPlainDecimal)
+TEST(readNumberText, RejectsAnythingButAPlainDecimal)
 {
     const std::string rows[] = {
         "",    " ",    "\u3000", "abc", "1e3",  "0x10", "inf", "nan", "1 2",  "1.2.3", "-",  ".",
@@ -39,10 +40,10 @@ TEST(ReadNumberText, RejectsAnythingButAPlainDecimal)
         "1" + std::string(400, '0'),
     };
     for (const std::string &text : rows)
-        EXPECT_FALSE(ReadNumberText(text).has_value()) << '"' << text << '"';
+        EXPECT_FALSE(readNumberText(text).has_value()) << '"' << text << '"';
 }
 
-TEST(WriteNumberText, WritesTheShortestFixedFormThatReadsBack)
+TEST(writeNumberText, WritesTheShortestFixedFormThatReadsBack)
 {
     const struct {
         double number;
@@ -52,9 +53,21 @@ TEST(WriteNumberText, WritesTheShortestFixedFormThatReadsBack)
         {1.0 / 3, "0.3333333333333333"}, {0.1 + 0.2, "0.30000000000000004"}, {1e-7, "0.0000001"},
     };
     for (const auto &row : rows) {
-        EXPECT_EQ(WriteNumberText(row.number), row.text) << row.number;
-        EXPECT_EQ(ReadNumberText(row.text), row.number) << row.text;
+        EXPECT_EQ(writeNumberText(row.number), row.text) << row.number;
+        EXPECT_EQ(readNumberText(row.text), row.number) << row.text;
     }
+}
+
+// The texts that need the most characters: the buffer they are written into must hold them whole.
+TEST(writeNumberText, WritesTheLongestTextsWhole)
+{
+    const std::string tiniest = writeNumberText(-std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(tiniest, "-0." + std::string(323, '0') + "5");
+    EXPECT_EQ(readNumberText(tiniest), -std::numeric_limits<double>::denorm_min());
+    const std::string largest = writeNumberText(-std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.size(), 1u + 309u) << largest;
+    EXPECT_TRUE(largest.starts_with("-17976931348623157")) << largest;
+    EXPECT_EQ(readNumberText(largest), -std::numeric_limits<double>::max());
 }
 
 TEST(StepNumber, StepsWithinOneToOneHundredAndPullsBackInOneStep)

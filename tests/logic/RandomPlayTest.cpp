@@ -1,4 +1,5 @@
 // Hundreds of thousands of random events against the core, checking after each that no rule was broken.
+#include "ProblemCells.h"
 #include "RecordingEffects.h"
 #include "logic/Game.h"
 #include "logic/Problems.h"
@@ -70,7 +71,7 @@ private:
         for (int step = 0; step < CellCount; ++step) {
             const int cell = (start + step) % CellCount;
             if (state.board[cell].key == Colours::EmptyKey) {
-                game.SelectTile(problem(state.laidOutProblem).SolutionTable[cell] - 1);
+                game.SelectTile(solutionSlot(cell, state.laidOutProblem));
                 game.PlaceTile(cell);
                 return;
             }

@@ -95,7 +95,7 @@ void DesktopBeeperTest::fallsBackBeepByBeepOnlyWhereTheSoundFails()
 void DesktopBeeperTest::canberraWithoutAnyDriverReportsFailure()
 {
     const EnvironmentOverride driver("CANBERRA_DRIVER", "no-such-driver");
-    CanberraSound sound(QStringLiteral("Selvarin"), QStringLiteral("org.example.Selvarin"));
+    CanberraSound sound(QStringLiteral("Selvarin"), QStringLiteral(SELVARIN_APP_ID));
     QVERIFY(!sound.play());
     RecordingBeeper toolkit;
     DesktopBeeper beeper(sound, toolkit);
@@ -119,7 +119,7 @@ void DesktopBeeperTest::canberraPlaysOrFailsWithoutCrashing()
 {
     QFETCH(QByteArray, driver);
     const EnvironmentOverride chosen("CANBERRA_DRIVER", driver);
-    CanberraSound sound(QStringLiteral("Selvarin"), QStringLiteral("org.example.Selvarin"));
+    CanberraSound sound(QStringLiteral("Selvarin"), QStringLiteral(SELVARIN_APP_ID));
     for (int beep = 0; beep < 5; ++beep)
         qInfo("beep %d: %s", beep, sound.play() ? "played by the sound theme" : "not played");
 }

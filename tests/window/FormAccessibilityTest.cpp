@@ -1,7 +1,7 @@
 // What a screen reader finds in the window: a window with its caption, and for every element a role and a
 // Japanese name that follows what the element shows.
 #include "FormFixture.h"
-#include "ProblemCells.h"
+#include "tests/logic/ProblemCells.h"
 
 #include <QAccessible>
 #include <QTest>

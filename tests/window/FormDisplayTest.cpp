@@ -1,7 +1,7 @@
 // What the player sees of the tiles, taken from a grab of the whole window.
 #include "FormFixture.h"
 #include "ImageComparison.h"
-#include "ProblemCells.h"
+#include "tests/logic/ProblemCells.h"
 
 #include "PictureBox.h"
 

@@ -3,6 +3,8 @@
 
 #include "PictureBox.h"
 
+#include "tests/logic/ProblemCells.h"
+
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +75,37 @@ void FormFixture::place(int slot, int cell)
 {
     click(QStringLiteral("Picture2"), slot);
     click(QStringLiteral("Picture1"), cell);
+}
+
+bool FormFixture::perform(const QString &event)
+{
+    if (event == QLatin1String("tick"))
+        return tick();
+    const int cell = firstEmptyCell();
+    const int slot = solutionSlot(cell);
+    const struct {
+        const char *event;
+        const char *element;
+        int member;
+    } clicks[] = {
+        {"setUp", "Command1", -1},
+        {"answer", "Command2", -1},
+        {"up", "Command3", -1},
+        {"down", "Command4", -1},
+        {"place", "Picture1", cell},
+        {"miss", "Picture1", 0},
+        {"selectSame", "Picture2", slot},
+        {"selectOther", "Picture2", (slot + 1) % SlotCount},
+        {"bar", "Picture5", 0},
+    };
+    for (const auto &click : clicks) {
+        if (event == QLatin1String(click.event)) {
+            this->click(QString::fromLatin1(click.element), click.member);
+            return true;
+        }
+    }
+    qWarning("no event named %s", qPrintable(event));
+    return false;
 }
 
 QImage FormFixture::grabInside(PictureBox *box)

@@ -61,6 +61,13 @@ public:
     // Selects palette slot `slot` and clicks board cell `cell`.
     void place(int slot, int cell);
 
+    // The event a table row names, sent as the player or the clock would, on problem 1 played at its first
+    // empty cell: "tick"; "setUp", "answer", "up" and "down" (Command1 to Command4); "place" (a click on
+    // that cell), "miss" (a click on cell 0, which holds a given tile); "selectSame" (the palette slot of
+    // that cell's solution), "selectOther" (the slot after it); "bar" (a click on Picture5_0).
+    // Returns whether the event went out: not for a tick while the clock stands, nor for an unknown name.
+    bool perform(const QString &event);
+
     // The part of a grab of the whole window that shows the inside of `box`.
     QImage grabInside(PictureBox *box);
 

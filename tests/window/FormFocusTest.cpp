@@ -7,7 +7,7 @@ using namespace selvarin;
 
 namespace {
 
-// The order as the game's design lists it, answer cells included.
+// The Tab order written out by hand rather than read from the window's list, answer cells included.
 QStringList designedOrder(bool withAnswerCells)
 {
     QStringList order{"Picture1_0", "Command1", "Picture2_0", "Picture2_1", "Picture2_2", "Picture2_3"};

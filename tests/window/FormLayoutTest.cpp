@@ -1,5 +1,6 @@
 // The window as it opens: every element in its place with its colours, fonts and texts.
 #include "FormFixture.h"
+#include "ImageComparison.h"
 
 #include "CaptionLabel.h"
 #include "ElementFont.h"
@@ -8,6 +9,7 @@
 #include "assets/Pictures.h"
 #include "logic/Tile.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,15 +19,26 @@
 #include <QTimer>
 
 using namespace selvarin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int TwipsPerPixel = 15;
 
-QRect fromTwips(int left, int top, int width, int height)
+QRect fromTwips(QRect twips)
 {
-    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
+    return {twips.left() / TwipsPerPixel, twips.top() / TwipsPerPixel, twips.width() / TwipsPerPixel,
+            twips.height() / TwipsPerPixel};
 }
+
+// How an element looks when the window opens.
+struct Look {
+    QColor back = QColor();
+    QColor fore = QColor();
+    double points = 0;
+    bool isBold = false;
+    bool isItalic = false;
+};
 
 QRect inWindow(QWidget *widget, QWidget *window) { return {widget->mapTo(window, QPoint(0, 0)), widget->size()}; }
 
@@ -63,15 +76,6 @@ QColor backOf(QWidget *widget)
     return widget->palette().color(QPalette::Window);
 }
 
-bool isPlain(const QImage &image, QColor colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != colour)
-                return false;
-    return true;
-}
-
 } // namespace
 
 class FormLayoutTest : public QObject {
@@ -85,14 +89,8 @@ private slots:
     void cleanupTestCase() { opened.reset(); }
     void everyElementAsTabled_data();
     void everyElementAsTabled();
-    void placesAsGiven_data();
-    void placesAsGiven();
-    void coloursAsGiven_data();
-    void coloursAsGiven();
-    void fontsAsGiven_data();
-    void fontsAsGiven();
-    void captionsAsGiven_data();
-    void captionsAsGiven();
+    void everyElementAsWrittenOut_data();
+    void everyElementAsWrittenOut();
     void window();
     void resizingMovesNothing();
     void defaultBackColourIsNoKeyColour();
@@ -153,175 +151,133 @@ void FormLayoutTest::everyElementAsTabled()
     }
 }
 
-void FormLayoutTest::placesAsGiven_data()
+void FormLayoutTest::everyElementAsWrittenOut_data()
 {
-    // Window coordinates in twips, as the game's design gives them; answer cells at their board cell's inside.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
-    const auto row = [](const char *name, int left, int top, int width, int height) {
-        QTest::newRow(name) << QString::fromLatin1(name) << fromTwips(left, top, width, height);
-    };
-    row("Picture1_0", 360, 360, 615, 615);
-    row("Picture1_1", 960, 360, 615, 615);
-    row("Picture1_3", 2280, 360, 615, 615);
-    row("Picture1_8", 5400, 360, 615, 615);
-    row("Picture1_30", 2280, 2280, 615, 615);
-    row("Picture1_59", 3480, 4200, 615, 615);
-    row("Picture1_80", 5400, 5400, 615, 615);
-    row("Picture5_0", 2160, 240, 135, 5895);
-    row("Picture5_1", 240, 240, 135, 5895);
-    row("Picture5_2", 4080, 240, 135, 5895);
-    row("Picture5_3", 6000, 240, 135, 5895);
-    row("Picture6_0", 360, 240, 5655, 135);
-    row("Picture6_1", 360, 2160, 5655, 135);
-    row("Picture6_2", 360, 4080, 5655, 135);
-    row("Picture6_3", 360, 6000, 5655, 135);
-    row("Picture2_0", 360, 6600, 615, 615);
-    row("Picture2_8", 5160, 6600, 615, 615);
-    row("Picture2_9", 6240, 6600, 615, 615);
-    row("Picture9", 7200, 6840, 135, 135);
-    row("Picture7_0", 7320, 6840, 135, 135);
-    row("Picture7_8", 8280, 6840, 135, 135);
-    row("Picture8_0", 8400, 6840, 135, 135);
-    row("Picture8_8", 9360, 6840, 135, 135);
-    row("Picture4", 7320, 3840, 2055, 2895);
-    row("Text1", 6600, 720, 735, 420);
-    row("Text2", 7560, 1560, 375, 375);
-    row("Text3", 7080, 3120, 2295, 495);
-    row("Command1", 8400, 600, 1335, 735);
-    row("Command2", 8400, 1440, 1335, 615);
-    row("Command3", 7800, 600, 375, 375);
-    row("Command4", 7800, 960, 375, 375);
-    row("Label1", 6240, 750, 1695, 495);
-    row("Label2", 1800, 6240, 2295, 255);
-    row("Label3", 6240, 2160, 3495, 735);
-    row("Label4", 6240, 1680, 2295, 495);
-    row("Label5", 5640, 6240, 1455, 375);
-    row("Label6", 120, 8160, 9735, 975);
-    row("Label7", 6240, 3240, 855, 495);
-    row("Label8", 1200, 7680, 6855, 375);
-    row("Label9", 6240, 120, 3495, 375);
-    row("Label10", 360, 7320, 9615, 375);
-    row("Label11", 2880, 9120, 7095, 375);
-    row("Label12", 120, 9120, 2655, 375);
-    row("Label13", 0, 9480, 9855, 495);
-}
-
-void FormLayoutTest::placesAsGiven()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    FormFixture &fixture = *opened;
-    QCOMPARE(inWindow(fixture.element(name), &fixture.form()), place);
-}
-
-void FormLayoutTest::coloursAsGiven_data()
-{
-    QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("back");
     QTest::addColumn<QColor>("fore");
-    const QColor none;
-    QTest::newRow("Label3") << "Label3" << QColor(192, 192, 255) << QColor(192, 0, 0);
-    QTest::newRow("Label6") << "Label6" << QColor(192, 255, 192) << QColor(128, 128, 255);
-    QTest::newRow("Label8") << "Label8" << QColor(192, 192, 0) << QColor(0, 192, 0);
-    QTest::newRow("Label9") << "Label9" << QColor(192, 192, 0) << QColor(255, 0, 0);
-    QTest::newRow("Label10") << "Label10" << none << QColor(0, 192, 0);
-    QTest::newRow("Label11") << "Label11" << none << QColor(0, 128, 0);
-    QTest::newRow("Label12") << "Label12" << none << QColor(255, 128, 0);
-    QTest::newRow("Label13") << "Label13" << none << QColor(128, 128, 0);
-    const QColor slotColours[] = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0}, {0, 128, 0}, {0, 255, 255},
-                            {128, 0, 0}, {0, 255, 0}, {255, 128, 255}, {255, 128, 0}};
-    for (int slot = 0; slot < 9; ++slot)
-        QTest::addRow("Picture2_%d", slot) << QStringLiteral("Picture2_%1").arg(slot) << slotColours[slot] << none;
-    QTest::newRow("Picture2_9") << "Picture2_9" << QColor(192, 192, 255) << none;
-}
-
-void FormLayoutTest::coloursAsGiven()
-{
-    QFETCH(QString, name);
-    QFETCH(QColor, back);
-    QFETCH(QColor, fore);
-    FormFixture &fixture = *opened;
-    QWidget *widget = fixture.element(name);
-    QCOMPARE(backOf(widget), back.isValid() ? back : fixture.form().palette().color(QPalette::Window));
-    if (fore.isValid())
-        QCOMPARE(widget->palette().color(QPalette::WindowText), fore);
-}
-
-void FormLayoutTest::fontsAsGiven_data()
-{
-    QTest::addColumn<QString>("name");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("isBold");
     QTest::addColumn<bool>("isItalic");
-    const auto row = [](const char *name, double points, bool isBold = false, bool isItalic = false) {
-        QTest::newRow(name) << QString::fromLatin1(name) << points << isBold << isItalic;
+    QTest::addColumn<QString>("caption");
+    // Places in window coordinates in twips, fifteen to a pixel, colours as RGB and captions spelt out: all
+    // written apart from the layout table, so that a slip in either shows. An invalid colour is the default
+    // look, 0 points the toolkit's own font with none set; a picture box has the empty caption.
+    const auto row = [](const QString &name, QRect twips, const Look &look, const QString &caption = QString()) {
+        QTest::newRow(qPrintable(name)) << name << fromTwips(twips) << look.back << look.fore << look.points
+                                        << look.isBold << look.isItalic << caption;
     };
-    row("Text1", 14.25);
-    row("Text2", 11.25);
-    row("Text3", 18, true);
-    row("Command1", 11.25);
-    row("Command2", 11.25);
-    row("Label1", 15.75);
-    row("Label2", 11.25);
-    row("Label3", 11.25, true);
-    row("Label6", 14.25, true);
-    row("Label7", 15.75);
-    row("Label8", 18);
-    row("Label9", 14.25, false, true);
-    row("Label13", 11.25);
+    const QString space(QChar(0x3000)); // ideographic
+
+    row("Label1", {6240, 750, 1695, 495}, {.points = 15.75}, u"第"_s + space.repeated(4) + u"問"_s);
+    row("Label2", {1800, 6240, 2295, 255}, {.points = 11.25}, u"使用する漢字"_s);
+    row("Label3", {6240, 2160, 3495, 735},
+        {.back = QColor(192, 192, 255), .fore = QColor(192, 0, 0), .points = 11.25, .isBold = true});
+    row("Label4", {6240, 1680, 2295, 495}, {.points = 11.25}, u"お手つき回数"_s + space.repeated(4) + u"回"_s);
+    row("Label5", {5640, 6240, 1455, 375}, {.points = 11.25}, space + u"選択した漢字"_s);
+    row("Label6", {120, 8160, 9735, 975},
+        {.back = QColor(192, 255, 192), .fore = QColor(128, 128, 255), .points = 14.25, .isBold = true},
+        space + u"Selvarin"_s + space + u"（ＨＰ公開版"_s + space + u"全２問）"_s + QString(14, QLatin1Char(' '))
+            + space.repeated(12) + u"ルール"_s + space.repeated(2)
+            + u"９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた"
+              u"３Ｘ３の各ブロックに重複しないように１文字ずつ入ります。"_s);
+    row("Label7", {6240, 3240, 855, 495}, {.points = 15.75}, u"時間"_s);
+    row("Label8", {1200, 7680, 6855, 375}, {.back = QColor(192, 192, 0), .fore = QColor(0, 192, 0), .points = 18},
+        u"Quenmaroギャラリー"_s + space + u"パズルコーナー"_s);
+    row("Label9", {6240, 120, 3495, 375},
+        {.back = QColor(192, 192, 0), .fore = QColor(255, 0, 0), .points = 14.25, .isItalic = true}, u"Selvarin"_s);
+    row("Label10", {360, 7320, 9615, 375}, {.fore = QColor(0, 192, 0), .points = 11.25},
+        u"Quenmaroギャラリーでは、毎月新しい漢字パズルを公開しています。"_s);
+    row("Label11", {2880, 9120, 7095, 375}, {.fore = QColor(0, 128, 0), .points = 11.25},
+        u"https://example.org/selvarin/"_s + QString(4, QLatin1Char(' ')) + u"メール selvarin@example.org"_s);
+    row("Label12", {120, 9120, 2655, 375}, {.fore = QColor(255, 128, 0), .points = 11.25}, u"ご意見ご感想はこちらまで"_s);
+    row("Label13", {0, 9480, 9855, 495}, {.fore = QColor(128, 128, 0), .points = 11.25},
+        u"このゲームは無料です。MITライセンスで自由に改変・配布できます。"_s + space + u"２０２６年１２月作成"_s);
+
+    row("Text1", {6600, 720, 735, 420}, {.points = 14.25}, u"1"_s);
+    row("Text2", {7560, 1560, 375, 375}, {.points = 11.25}, u""_s);
+    // StartUp writes the time box before the window first shows.
+    row("Text3", {7080, 3120, 2295, 495}, {.points = 18, .isBold = true}, u"-1:-1:-1"_s);
+    row("Command1", {8400, 600, 1335, 735}, {.back = QColor(128, 128, 0), .points = 11.25}, u"問題セット"_s);
+    row("Command2", {8400, 1440, 1335, 615}, {.points = 11.25}, u"解答を見る"_s);
+    row("Command3", {7800, 600, 375, 375}, {}, u"▲"_s);
+    row("Command4", {7800, 960, 375, 375}, {}, u"▼"_s);
+
+    // Board cells step 600 twips, and 120 more between blocks; each answer cell lies inside its board
+    // cell's 2-pixel frame.
+    const auto boardPlace = [](int index) { return 360 + 600 * index + 120 * (index / 3); };
+    for (int cell = 0; cell < 81; ++cell) {
+        const int left = boardPlace(cell % 9);
+        const int top = boardPlace(cell / 9);
+        row(QStringLiteral("Picture1_%1").arg(cell), {left, top, 615, 615}, {});
+        row(QStringLiteral("Picture3_%1").arg(cell), {left + 30, top + 30, 615, 615}, {});
+    }
+    const QColor slotColours[] = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0},   {0, 128, 0},  {0, 255, 255},
+                                  {128, 0, 0}, {0, 255, 0}, {255, 128, 255}, {255, 128, 0}};
+    for (int slot = 0; slot < 9; ++slot)
+        row(QStringLiteral("Picture2_%1").arg(slot), {360 + 600 * slot, 6600, 615, 615}, {.back = slotColours[slot]});
+    row("Picture2_9", {6240, 6600, 615, 615}, {.back = QColor(192, 192, 255)});
+    row("Picture5_0", {2160, 240, 135, 5895}, {});
+    row("Picture5_1", {240, 240, 135, 5895}, {});
+    row("Picture5_2", {4080, 240, 135, 5895}, {});
+    row("Picture5_3", {6000, 240, 135, 5895}, {});
+    row("Picture6_0", {360, 240, 5655, 135}, {});
+    row("Picture6_1", {360, 2160, 5655, 135}, {});
+    row("Picture6_2", {360, 4080, 5655, 135}, {});
+    row("Picture6_3", {360, 6000, 5655, 135}, {});
+    row("Picture4", {7320, 3840, 2055, 2895}, {});
+    row("Picture9", {7200, 6840, 135, 135}, {});
+    for (int store = 0; store < 9; ++store) {
+        row(QStringLiteral("Picture7_%1").arg(store), {7320 + 120 * store, 6840, 135, 135}, {});
+        row(QStringLiteral("Picture8_%1").arg(store), {8400 + 120 * store, 6840, 135, 135}, {});
+    }
 }
 
-void FormLayoutTest::fontsAsGiven()
+void FormLayoutTest::everyElementAsWrittenOut()
 {
     QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QColor, back);
+    QFETCH(QColor, fore);
     QFETCH(double, points);
     QFETCH(bool, isBold);
     QFETCH(bool, isItalic);
-    FormFixture &fixture = *opened;
-    const QFont font = fixture.element(name)->font();
-    QCOMPARE(font.families().value(0), QStringLiteral(u"ＭＳ Ｐゴシック"));
-    QCOMPARE(font.pointSizeF(), points);
-    QCOMPARE(font.bold(), isBold);
-    QCOMPARE(font.italic(), isItalic);
-    QVERIFY(!font.underline() && !font.strikeOut());
-    // The machine has no face of that name; the IPA face that the setup installs stands in.
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
-}
-
-void FormLayoutTest::captionsAsGiven_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    const QString ideographicSpace(QChar(0x3000));
-    QTest::newRow("Label1") << "Label1" << QStringLiteral(u"第") + ideographicSpace.repeated(4) + QStringLiteral(u"問");
-    QTest::newRow("Label4") << "Label4"
-                            << QStringLiteral(u"お手つき回数") + ideographicSpace.repeated(4) + QStringLiteral(u"回");
-    QTest::newRow("Label5") << "Label5" << ideographicSpace + QStringLiteral(u"選択した漢字");
-    QTest::newRow("Label6") << "Label6"
-                            << ideographicSpace + QStringLiteral(u"Selvarin") + ideographicSpace
-                                   + QStringLiteral(u"（ＨＰ公開版") + ideographicSpace + QStringLiteral(u"全２問）")
-                                   + QString(14, QLatin1Char(' ')) + ideographicSpace.repeated(12)
-                                   + QStringLiteral(u"ルール") + ideographicSpace.repeated(2)
-                                   + QStringLiteral(u"９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた"
-                                                    u"３Ｘ３の各ブロックに重複しないように１文字ずつ入ります。");
-    QTest::newRow("Label8") << "Label8"
-                            << QStringLiteral(u"Quenmaroギャラリー") + ideographicSpace + QStringLiteral(u"パズルコーナー");
-    QTest::newRow("Label12") << "Label12" << QStringLiteral(u"ご意見ご感想はこちらまで");
-    QTest::newRow("Command1") << "Command1" << QStringLiteral(u"問題セット");
-    QTest::newRow("Command2") << "Command2" << QStringLiteral(u"解答を見る");
-    QTest::newRow("Command3") << "Command3" << QStringLiteral(u"▲");
-    QTest::newRow("Command4") << "Command4" << QStringLiteral(u"▼");
-    QTest::newRow("Text1") << "Text1" << QStringLiteral("1");
-    QTest::newRow("Text3 after StartUp") << "Text3" << QStringLiteral("-1:-1:-1");
-}
-
-void FormLayoutTest::captionsAsGiven()
-{
-    QFETCH(QString, name);
     QFETCH(QString, caption);
     FormFixture &fixture = *opened;
-    QCOMPARE(textOf(fixture.element(name)), caption);
+    QWidget *widget = fixture.element(name);
+    QVERIFY(widget);
+    QCOMPARE(inWindow(widget, &fixture.form()), place);
+
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        // A style sheet paints a button's face, not its palette, so the colour is looked for on the screen.
+        if (back.isValid())
+            QCOMPARE(button->grab().toImage().pixelColor(8, button->height() / 2), back);
+    } else {
+        const QColor defaultBack = qobject_cast<PictureBox *>(widget) ? widget->palette().color(QPalette::Button)
+                                                                      : fixture.form().palette().color(QPalette::Window);
+        QCOMPARE(backOf(widget), back.isValid() ? back : defaultBack);
+    }
+    if (fore.isValid())
+        QCOMPARE(widget->palette().color(QPalette::WindowText), fore);
+
+    QCOMPARE(widget->testAttribute(Qt::WA_SetFont), points != 0);
+    if (points != 0) {
+        const QFont font = widget->font();
+        QCOMPARE(font.families().value(0), QStringLiteral(u"ＭＳ Ｐゴシック"));
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.bold(), isBold);
+        QCOMPARE(font.italic(), isItalic);
+        QVERIFY(!font.underline() && !font.strikeOut());
+        // Debian has no face of the first name; the IPA one stands in, and without it the window would
+        // show whatever sans-serif face the machine has.
+        QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("IPAPGothic")),
+                 "the IPAPGothic face is not installed: the window's fonts need the Debian package "
+                 "fonts-ipafont-gothic (scripts/packages.txt lists it)");
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
+    }
+
+    QCOMPARE(textOf(widget), caption);
 }
 
 void FormLayoutTest::window()
@@ -465,8 +421,8 @@ void FormLayoutTest::longCaptionsShowWhole()
     // Opaque and borderless, and the first line is drawn at the top edge.
     const QImage shown = label->grab().toImage();
     const int lineHeight = qCeil(QFontMetricsF(label->font()).height());
-    QVERIFY(isPlain(shown.copy(0, 0, 1, shown.height()), backOf(label)));
-    QVERIFY(!isPlain(shown.copy(0, 0, shown.width(), lineHeight), backOf(label)));
+    QVERIFY(!firstOtherThan(shown.copy(0, 0, 1, shown.height()), backOf(label)));
+    QVERIFY(firstOtherThan(shown.copy(0, 0, shown.width(), lineHeight), backOf(label)));
 }
 
 void FormLayoutTest::noButtonTakesEnter()

@@ -1,6 +1,6 @@
 // Playing through the window with the mouse: each click runs its one operation, and the window shows it.
 #include "FormFixture.h"
-#include "ProblemCells.h"
+#include "tests/logic/ProblemCells.h"
 
 #include "CaptionLabel.h"
 #include "PictureBox.h"
@@ -219,8 +219,8 @@ void FormPlayTest::typedTextStaysUntilAnOperationWritesTheBox_data()
     QTest::addColumn<QString>("shownAfter");
     // Which box the operation writes, and what it writes there; "typed" means the player's text stays.
     const QString typed = QStringLiteral("typed");
-    QTest::newRow("selection keeps the miss box") << "select" << "Text2" << "7" << typed;
-    QTest::newRow("selection keeps the time box") << "select" << "Text3" << "9:99" << typed;
+    QTest::newRow("selection keeps the miss box") << "selectOther" << "Text2" << "7" << typed;
+    QTest::newRow("selection keeps the time box") << "selectOther" << "Text3" << "9:99" << typed;
     QTest::newRow("answer button keeps the time box") << "answer" << "Text3" << "9:99" << typed;
     QTest::newRow("up button keeps the miss box") << "up" << "Text2" << "7" << typed;
     QTest::newRow("tick keeps the miss box") << "tick" << "Text2" << "7" << typed;
@@ -243,25 +243,11 @@ void FormPlayTest::typedTextStaysUntilAnOperationWritesTheBox()
     FormFixture fixture;
     fixture.setUp(1);
     QVERIFY(fixture.tick());
-    const int cell = firstEmptyCell();
-    fixture.click("Picture2", solutionSlot(cell));
+    fixture.click("Picture2", solutionSlot(firstEmptyCell()));
     fixture.type(box, typed);
     QCOMPARE(textOf(fixture, qPrintable(box)), typed);
 
-    if (operation == QLatin1String("select"))
-        fixture.click("Picture2", 4);
-    else if (operation == QLatin1String("answer"))
-        fixture.click("Command2");
-    else if (operation == QLatin1String("up"))
-        fixture.click("Command3");
-    else if (operation == QLatin1String("down"))
-        fixture.click("Command4");
-    else if (operation == QLatin1String("tick"))
-        QVERIFY(fixture.tick());
-    else if (operation == QLatin1String("place"))
-        fixture.click("Picture1", cell);
-    else if (operation == QLatin1String("setUp"))
-        fixture.click("Command1");
+    QVERIFY(fixture.perform(operation));
 
     QCOMPARE(textOf(fixture, qPrintable(box)), shownAfter == QLatin1String("typed") ? typed : shownAfter);
 }

@@ -22,7 +22,7 @@ constexpr int EventsBetweenChecks = 1000;
 
 std::optional<QColor> colourOf(KeyColour key)
 {
-    return key.isToolkitDefault() ? std::nullopt : std::optional<QColor>(QColor(key.red(), key.green(), key.blue()));
+    return key.isUnset() ? std::nullopt : std::optional<QColor>(QColor(key.red(), key.green(), key.blue()));
 }
 
 QString tileMismatch(PictureBox *box, const Tile &tile)

@@ -1,8 +1,6 @@
 // The window redraws only what an event changed: each operation repaints the widgets whose look it changed.
 #include "FormFixture.h"
-#include "ProblemCells.h"
-
-#include "logic/Problems.h"
+#include "tests/logic/ProblemCells.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -84,29 +82,12 @@ void FormRepaintTest::eachEventRepaintsWhatItChanged()
     QFETCH(QStringList, repainted);
     FormFixture fixture;
     fixture.setUp(1);
-    const int cell = firstEmptyCell();
-    const int slot = problem(1).SolutionTable[cell] - 1;
-    fixture.click("Picture2", slot);
+    fixture.click("Picture2", solutionSlot(firstEmptyCell()));
     // Away from the text boxes, whose cursor would blink.
     fixture.element("Picture1", 0)->setFocus();
 
     PaintRecorder recorder;
-    if (event == QLatin1String("tick"))
-        QVERIFY(fixture.tick());
-    else if (event == QLatin1String("selectOther"))
-        fixture.click("Picture2", (slot + 1) % 9);
-    else if (event == QLatin1String("selectSame"))
-        fixture.click("Picture2", slot);
-    else if (event == QLatin1String("place"))
-        fixture.click("Picture1", cell);
-    else if (event == QLatin1String("miss"))
-        fixture.click("Picture1", 0);
-    else if (event == QLatin1String("answer"))
-        fixture.click("Command2");
-    else if (event == QLatin1String("up"))
-        fixture.click("Command3");
-    else if (event == QLatin1String("bar"))
-        fixture.click("Picture5", 0);
+    QVERIFY(fixture.perform(event));
     repainted.sort();
     const QStringList painted = recorder.painted();
     QVERIFY2(painted == repainted, qPrintable(painted.join(QLatin1Char(' '))));

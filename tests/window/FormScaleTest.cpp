@@ -2,7 +2,7 @@
 // screen and that the kanji are drawn from their masters, not enlarged from their 40 × 40 images.
 #include "FormFixture.h"
 #include "ImageComparison.h"
-#include "ProblemCells.h"
+#include "tests/logic/ProblemCells.h"
 
 #include "PictureBox.h"
 
@@ -136,7 +136,7 @@ void FormScaleTest::kanjiAreDrawnFromTheirMasters()
     QVERIFY(inside.width() > shift.x());
 
     if (ratio == 1) {
-        // Pixel for pixel the 40 × 40 image, as on an unscaled screen it always was.
+        // Pixel for pixel the 40 × 40 image: an unscaled screen shows the committed picture untouched.
         const auto difference = firstDifference(inside, image, shift);
         QVERIFY2(!difference, where(difference));
     } else if (ratio == 2) {

@@ -1,4 +1,4 @@
-// The cells of a built-in problem that tests play on: the first one left empty, and the tile that belongs in a cell.
+// The cells of a built-in problem that tests and benchmarks play on: the first one left empty, and the tile that belongs in a cell.
 #pragma once
 
 #include "logic/Problems.h"
