@@ -299,13 +299,15 @@ class DesktopSession:
         launcher = "/usr/libexec/at-spi-bus-launcher"
         self.start_process("at-spi-bus-launcher", [launcher, "--launch-immediately"],
                            stdout=subprocess.DEVNULL)
-        wait_for(self._accessibility_bus_address, "the accessibility bus to be announced on the session bus")
+        # Asked before it owns its name, the session bus would start a second one by activation.
+        wait_for(self._accessibility_bus_is_announced, "the accessibility bus to be announced on the session bus")
 
-    def _accessibility_bus_address(self):
-        answer = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
-                                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+    def _accessibility_bus_is_announced(self):
+        self._check_running()
+        answer = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
                                 capture_output=True, text=True, timeout=STOP_TIMEOUT_SECONDS, check=False)
-        return answer.stdout.strip() if answer.returncode == 0 else None
+        return answer.returncode == 0 and answer.stdout.split() == ["boolean", "true"]
 
     # -- the game -------------------------------------------------------------------------------------------------
 
