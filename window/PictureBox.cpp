@@ -1,11 +1,20 @@
 // The picture box: its drawing and what counts as a click on it.
 #include "PictureBox.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <qdrawutil.h>
 
 namespace selvarin {
+
+namespace {
+// The box that took the last press of the left button. The toolkit makes a double-click of two quick
+// presses close together even when the first one fell on a neighbouring box; only a second press on the
+// same box is a double-click to the game.
+QPointer<const PictureBox> lastPressedBox;
+} // namespace
 
 PictureBox::PictureBox(int member, QWidget *parent) : QWidget(parent), memberNumber(member)
 {
@@ -60,11 +69,28 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawPixmap(inside.topLeft(), drawn);
 }
 
+bool PictureBox::reactsToClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)); }
+
+void PictureBox::click()
+{
+    if (isTopmostAt(rect().center()))
+        emit clicked(memberNumber);
+}
+
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         isPressed = true;
+        lastPressedBox = this;
+    }
     QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && lastPressedBox == this)
+        return;
+    mousePressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
