@@ -1,20 +1,14 @@
 // The picture box: its drawing and what counts as a click on it.
 #include "PictureBox.h"
 
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
+#include <QStyleHints>
 #include <qdrawutil.h>
 
 namespace selvarin {
-
-namespace {
-// The box that took the last press of the left button. The toolkit makes a double-click of two quick
-// presses close together even when the first one fell on a neighbouring box; only a second press on the
-// same box is a double-click to the game.
-QPointer<const PictureBox> lastPressedBox;
-} // namespace
 
 PictureBox::PictureBox(int member, QWidget *parent) : QWidget(parent), memberNumber(member)
 {
@@ -81,14 +75,18 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         isPressed = true;
-        lastPressedBox = this;
+        lastPressTime = event->timestamp();
     }
     QWidget::mousePressEvent(event);
 }
 
+// The toolkit makes a double-click event of the second of two quick presses close together, also when the
+// first one fell on a neighbouring box or a label; only a second press on this same box belongs to a
+// double-click here, and starts no click of its own.
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && lastPressedBox == this)
+    const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (event->button() == Qt::LeftButton && lastPressTime && event->timestamp() - *lastPressTime <= interval)
         return;
     mousePressEvent(event);
 }

@@ -64,6 +64,8 @@ private:
     std::optional<QColor> back;
     ScalablePicture shown;
     bool isPressed = false;
+    // When the left button last went down on this box, in the toolkit's event time.
+    std::optional<quint64> lastPressTime;
 };
 
 } // namespace selvarin
