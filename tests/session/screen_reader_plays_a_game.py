@@ -110,10 +110,12 @@ class ScreenReader:
         text = element.queryText()
         return text.getText(0, text.characterCount)
 
-    def centre_on_screen(self, element, dx=None):
+    def point_on_screen(self, element, x=None):
+        """A point of `element` on the screen, half-way down: `x` pixels from its left edge (from its right edge
+        if negative), or its centre."""
         extents = element.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-        x = extents.x + (extents.width // 2 if dx is None else (dx if dx >= 0 else extents.width + dx))
-        return x, extents.y + extents.height // 2
+        across = extents.width // 2 if x is None else (x if x >= 0 else extents.width + x)
+        return extents.x + across, extents.y + extents.height // 2
 
 
 def kanji_of(name):
@@ -245,33 +247,35 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
 
         # Two presses 80 ms apart through XTEST, as a player's double-click; a click on another palette slot
         # afterwards shows when the game has taken all of it.
-        x, y = reader.centre_on_screen(cells[cell])
+        x, y = reader.point_on_screen(cells[cell])
         self.xdotool("mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
         other = reader.palette_slot((slot + 1) % 9)
-        x, y = reader.centre_on_screen(other)
+        x, y = reader.point_on_screen(other)
         self.xdotool("mousemove", str(x), str(y), "click", "1")
-        wait_for(lambda: kanji_of(selected.name) == kanji_of(other.name), "the other slot to be selected", 10)
+        reader.hear_until(lambda events: kanji_of(selected.name) == kanji_of(other.name),
+                          "the other slot to be selected")
         say(f"after a double-click: {cells[cell].name}, {miss_box.name} {reader.text_of(miss_box)}")
         self.assertEqual(cells[cell].name, placed)
         self.assertEqual(reader.text_of(miss_box), "0")
 
         # On the cell it has just filled, a double-click is one miss.
-        x, y = reader.centre_on_screen(cells[cell])
+        x, y = reader.point_on_screen(cells[cell])
         self.xdotool("mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
-        wait_for(lambda: reader.text_of(miss_box) != "0", "the miss box to change", 10)
-        x, y = reader.centre_on_screen(reader.palette_slot(slot))
+        reader.hear_until(lambda events: reader.text_of(miss_box) != "0", "the miss box to change")
+        x, y = reader.point_on_screen(reader.palette_slot(slot))
         self.xdotool("mousemove", str(x), str(y), "click", "1")
-        wait_for(lambda: kanji_of(selected.name) == kanji, "the slot to be selected again", 10)
+        reader.hear_until(lambda events: kanji_of(selected.name) == kanji, "the slot to be selected again")
         say(f"after a double-click on a filled cell: {miss_box.name} {reader.text_of(miss_box)}")
         self.assertEqual(reader.text_of(miss_box), "1")
 
         # Two quick presses a few pixels apart across the edge between two palette slots are a click on each.
         left, right = reader.palette_slot(2), reader.palette_slot(3)
-        x_left, y = reader.centre_on_screen(left, dx=-3)
-        x_right, _ = reader.centre_on_screen(right, dx=2)
+        x_left, y = reader.point_on_screen(left, x=-3)
+        x_right, _ = reader.point_on_screen(right, x=2)
         self.xdotool("mousemove", str(x_left), str(y), "click", "1", "sleep", "0.08",
                      "mousemove", str(x_right), str(y), "click", "1")
-        wait_for(lambda: kanji_of(selected.name) == kanji_of(right.name), "the right-hand slot to be selected", 10)
+        reader.hear_until(lambda events: kanji_of(selected.name) == kanji_of(right.name),
+                          "the right-hand slot to be selected")
         say(f"after quick clicks on two neighbouring slots: {selected.name}")
 
 
