@@ -1,7 +1,6 @@
 // The window's events, each bound to its one operation, and the effects it carries out for the game.
 #include "Form1.h"
 
-#include "AccessibleInterfaces.h"
 #include "Beeper.h"
 #include "FormBuilder.h"
 #include "FormLayout.h"
@@ -19,10 +18,9 @@ constexpr int CreatedTimerPeriodMilliseconds = 100;
 } // namespace
 
 Form1::Form1(Beeper &beeper, QWidget *parent)
-    : QWidget(parent), beeper(beeper), elements(buildForm(*this, pictures)), game(*this),
+    : GameWindow(parent), beeper(beeper), elements(buildForm(*this, pictures)), game(*this),
       renderer(elements, pictures)
 {
-    installAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(formCaption());
     resize(FormGeometry::ClientWidth, FormGeometry::ClientHeight);

@@ -3,12 +3,11 @@
 
 #include "FormElements.h"
 #include "FormRenderer.h"
+#include "GameWindow.h"
 #include "GlyphPictures.h"
 
 #include "logic/Effects.h"
 #include "logic/Game.h"
-
-#include <QWidget>
 
 class QTimer;
 
@@ -20,7 +19,7 @@ class Beeper;
 // first shown. Every handled event runs exactly one operation and then renders the game's state; no rule
 // of the game is decided here. It carries out the game's effects: the clock is `Timer1`, the beep goes to
 // the given beeper.
-class Form1 : public QWidget, private Effects {
+class Form1 : public GameWindow, private Effects {
     Q_OBJECT
 
 public:

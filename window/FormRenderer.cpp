@@ -25,7 +25,12 @@ void renderText(Widget &widget, const BoxText &box, const BoxText *last)
 {
     if (last && last->writes == box.writes)
         return;
-    widget.setText(QString::fromStdString(box.text));
+    const QString text = QString::fromStdString(box.text);
+    // A placement writes the miss box and the time box again with what they show; left alone they tell a
+    // screen reader nothing, where a rewrite would have it read the same count and time out once more.
+    if (widget.text() == text)
+        return;
+    widget.setText(text);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // The picture box: its drawing and what counts as a click on it.
 #include "PictureBox.h"
 
+#include <QGuiApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <qdrawutil.h>
 
 namespace selvarin {
@@ -60,11 +63,32 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawPixmap(inside.topLeft(), drawn);
 }
 
+bool PictureBox::reactsToClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)); }
+
+void PictureBox::click()
+{
+    if (isTopmostAt(rect().center()))
+        emit clicked(memberNumber);
+}
+
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         isPressed = true;
+        lastPressTime = event->timestamp();
+    }
     QWidget::mousePressEvent(event);
+}
+
+// The toolkit makes a double-click event of the second of two quick presses close together, also when the
+// first one fell on a neighbouring box or a label; only a second press on this same box belongs to a
+// double-click here, and starts no click of its own.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (event->button() == Qt::LeftButton && lastPressTime && event->timestamp() - *lastPressTime <= interval)
+        return;
+    mousePressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)

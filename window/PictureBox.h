@@ -38,14 +38,22 @@ public:
     // Makes this box a child of `outer`, at the top-left of its inside and clipped to that inside.
     void placeInside(PictureBox &outer);
 
+    // Whether anything runs on a click of this box: only the boxes whose clicks the window listens to.
+    bool reactsToClicks() const;
+    // A click by other means than the mouse (a screen reader's press): the same as the player's click in
+    // the middle of the box, so it runs nothing where another box lies over it there.
+    void click();
+
 signals:
-    // A press and a release of the left button, both over this box.
+    // A press and a release of the left button, both over this box. A double-click on the box is one click:
+    // its second press, which comes as a double-click event, starts no click of its own.
     void clicked(int member);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -56,6 +64,8 @@ private:
     std::optional<QColor> back;
     ScalablePicture shown;
     bool isPressed = false;
+    // When the left button last went down on this box, in the toolkit's event time.
+    std::optional<quint64> lastPressTime;
 };
 
 } // namespace selvarin

@@ -1,4 +1,5 @@
 // The game's executable: opens the window, or says plainly why it cannot.
+#include "AccessibleInterfaces.h"
 #include "CanberraSound.h"
 #include "DesktopBeeper.h"
 #include "Form1.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     selvarin::SystemBeeper toolkitBeeper;
     selvarin::CanberraSound themeSound(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
     selvarin::DesktopBeeper beeper(themeSound, toolkitBeeper);
+    selvarin::installAccessibleInterfaces();
     selvarin::Form1 window(beeper);
     window.show();
     return application.exec();

@@ -3,8 +3,13 @@
 #include "FormFixture.h"
 #include "tests/logic/ProblemCells.h"
 
+#include "PictureBox.h"
+
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 using namespace selvarin;
 
@@ -19,19 +24,72 @@ QAccessibleInterface *interfaceOf(QWidget *widget) { return QAccessible::queryAc
 
 QString nameOf(QWidget *widget) { return interfaceOf(widget)->text(QAccessible::Name); }
 
+// What a screen reader is told while recording is on: "<object name> <what changed> <what it reads now>".
+QStringList announcements;
+bool isRecording = false;
+
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    if (!isRecording)
+        return;
+    const QString source = event->object()->objectName();
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+        announcements << source + QStringLiteral(" name ") + event->accessibleInterface()->text(QAccessible::Name);
+        break;
+    case QAccessible::TextUpdated:
+        announcements << source + QStringLiteral(" text ")
+                + static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+        break;
+    case QAccessible::TextRemoved:
+        announcements << source + QStringLiteral(" emptied");
+        break;
+    case QAccessible::TextCaretMoved:
+    case QAccessible::Focus:
+        // A text box's cursor follows its new text, and a clicked box takes the focus, as the toolkit does
+        // everywhere; a screen reader heeds a cursor only in the focused box.
+        break;
+    default:
+        announcements << source + QStringLiteral(" event %1").arg(int(event->type()), 0, 16);
+    }
+}
+
+QStringList recorded(const std::function<void()> &operation)
+{
+    announcements.clear();
+    isRecording = true;
+    operation();
+    isRecording = false;
+    return announcements;
+}
+
 } // namespace
 
 class FormAccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void windowIsAWindowNamedByItsCaption();
     void everyElementHasARoleAndAName();
     void elementsSayWhatTheyAre_data();
     void elementsSayWhatTheyAre();
     void namesFollowWhatTheBoxesShow();
     void textBoxesAreReadByTheirOwnText();
+    void pressActionIsTheClick_data();
+    void pressActionIsTheClick();
+    void onlyBoxesThatReactToClicksOfferPress();
+    void operationsAnnounceWhatTheyChanged_data();
+    void operationsAnnounceWhatTheyChanged();
 };
+
+// As on a desktop with a screen reader: the toolkit describes each widget from its first change on, and
+// keeps that description. The window must be described the game's way all the same.
+void FormAccessibilityTest::initTestCase()
+{
+    QAccessible::installUpdateHandler(recordAnnouncement);
+    QAccessible::setActive(true);
+}
 
 void FormAccessibilityTest::windowIsAWindowNamedByItsCaption()
 {
@@ -133,6 +191,115 @@ void FormAccessibilityTest::textBoxesAreReadByTheirOwnText()
     QCOMPARE(missBox->text(QAccessible::Value), QStringLiteral("7"));
     QVERIFY(fixture.tick());
     QCOMPARE(interfaceOf(fixture.element("Text3"))->text(QAccessible::Value), QStringLiteral(" 0: 0: 1"));
+}
+
+void FormAccessibilityTest::pressActionIsTheClick_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<bool>("isAnswerShown");
+    QTest::addColumn<QString>("nameAfter");
+    QTest::addColumn<int>("misses");
+    const int empty = firstEmptyCell();
+    const QString cell = QStringLiteral("Picture1_%1").arg(empty);
+    QTest::newRow("empty cell, right tile") << cell << false << QStringLiteral(u"1行3列　説") << 0;
+    QTest::newRow("filled cell") << QStringLiteral("Picture1_0") << false << QStringLiteral(u"1行1列　之") << 1;
+    QTest::newRow("palette slot") << QStringLiteral("Picture2_0") << false << QStringLiteral(u"使用する漢字1　學") << 0;
+    // Covered by the shown answer, the cell is out of reach, as it is for the mouse.
+    QTest::newRow("cell under the answer") << cell << true << QStringLiteral(u"1行3列　空き") << 0;
+}
+
+// The press action runs what a click runs, render and beep included, and nothing more.
+void FormAccessibilityTest::pressActionIsTheClick()
+{
+    QFETCH(QString, pressed);
+    QFETCH(bool, isAnswerShown);
+    QFETCH(QString, nameAfter);
+    QFETCH(int, misses);
+    FormFixture fixture;
+    fixture.setUp(1);
+    fixture.click("Picture2", solutionSlot(PlayedCell));
+    if (isAnswerShown)
+        fixture.click("Command2");
+    const GameState before = fixture.state();
+
+    QAccessibleActionInterface *actions = interfaceOf(fixture.element(pressed))->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(nameOf(fixture.element(pressed)), nameAfter);
+    QCOMPARE(fixture.state().MissCount, misses);
+    QCOMPARE(fixture.beeps(), misses);
+    QCOMPARE(fixture.element<QLineEdit>("Text2")->text(), QString::number(misses));
+    if (isAnswerShown)
+        QCOMPARE(fixture.state(), before);
+}
+
+// The board cells and the palette, selected-tile box included, can be pressed; the boxes that run
+// nothing on a click offer no press, and the keyboard focus stays the only other action.
+void FormAccessibilityTest::onlyBoxesThatReactToClicksOfferPress()
+{
+    FormFixture fixture;
+    const QStringList pressAndFocus{QAccessibleActionInterface::pressAction(),
+                                    QAccessibleActionInterface::setFocusAction()};
+    const QStringList focusOnly{QAccessibleActionInterface::setFocusAction()};
+    for (const ElementLayout &element : formLayout()) {
+        if (element.kind != ElementKind::PictureBox)
+            continue;
+        const bool reacts = element.name == QLatin1String("Picture1") || element.name == QLatin1String("Picture2");
+        QAccessibleActionInterface *actions = interfaceOf(fixture.element(element.name, element.member))->actionInterface();
+        QCOMPARE(actions->actionNames(), reacts ? pressAndFocus : focusOnly);
+    }
+}
+
+void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("heard");
+    // The miss box and the time box are written again by every placement, with the texts they show:
+    // nothing of that is announced.
+    QTest::newRow("selection") << "select" << QStringList{QStringLiteral(u"Picture2_9 name 選択した漢字　學")};
+    QTest::newRow("placement") << "place" << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説")};
+    QTest::newRow("miss") << "miss" << QStringList{QStringLiteral("Text2 text 1")};
+    QTest::newRow("clock tick") << "tick" << QStringList{QStringLiteral("Text3 text  0: 0: 2")};
+    QTest::newRow("tenth miss") << "tenthMiss"
+                                << QStringList{QStringLiteral("Text2 text 10"), QStringLiteral("Text3 emptied"),
+                                               QStringLiteral(u"Label3 name メッセージ　お手つきを１０回したのでやり直しです。")};
+    QTest::newRow("completion") << "complete"
+                                << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦"), QStringLiteral("Text3 emptied"),
+                                               QStringLiteral(u"Label3 name メッセージ　正解です。時間は 0: 0: 1でした。")};
+}
+
+void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, heard);
+    if (!QAccessible::isActive())
+        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
+    FormFixture fixture;
+    fixture.setUp(1);
+    QVERIFY(fixture.tick());
+    fixture.click("Picture2", solutionSlot(PlayedCell));
+    if (operation == QLatin1String("tenthMiss"))
+        for (int miss = 1; miss < 10; ++miss)
+            fixture.click("Picture1", 0);
+    std::function<void()> run;
+    if (operation == QLatin1String("select"))
+        run = [&] { fixture.click("Picture2", 0); };
+    else if (operation == QLatin1String("place"))
+        run = [&] { fixture.click("Picture1", PlayedCell); };
+    else if (operation == QLatin1String("miss") || operation == QLatin1String("tenthMiss"))
+        run = [&] { fixture.click("Picture1", 0); };
+    else if (operation == QLatin1String("tick"))
+        run = [&] { QVERIFY(fixture.tick()); };
+    else if (operation == QLatin1String("complete")) {
+        // Row 9, column 8 is the last cell that problem 1 leaves empty.
+        const int last = 79;
+        for (int cell = 0; cell < last; ++cell)
+            if (problem(1).GivenTable[cell] == 0)
+                fixture.place(solutionSlot(cell), cell);
+        fixture.click("Picture2", solutionSlot(last));
+        run = [&] { fixture.click("Picture1", last); };
+    }
+    QCOMPARE(recorded(run), heard);
 }
 
 QTEST_MAIN(FormAccessibilityTest)

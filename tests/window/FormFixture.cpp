@@ -1,6 +1,7 @@
 // The window fixture: a shown window and the events tests send it.
 #include "FormFixture.h"
 
+#include "AccessibleInterfaces.h"
 #include "PictureBox.h"
 
 #include "tests/logic/ProblemCells.h"
@@ -12,7 +13,17 @@
 
 namespace selvarin {
 
-FormFixture::FormFixture() : window(std::make_unique<Form1>(beeper))
+namespace {
+// In the order the game's main makes it: a screen reader watching from the start finds every widget as
+// the game describes it.
+std::unique_ptr<Form1> openWindow(Beeper &beeper)
+{
+    installAccessibleInterfaces();
+    return std::make_unique<Form1>(beeper);
+}
+} // namespace
+
+FormFixture::FormFixture() : window(openWindow(beeper))
 {
     timer1().installEventFilter(this);
     window->show();

@@ -34,6 +34,8 @@ private slots:
     void answerOverlayCoversTheBoardAndTakesItsClicks();
     void pressReleasedOverAnotherElementRunsNothing_data();
     void pressReleasedOverAnotherElementRunsNothing();
+    void doubleClickIsOneClick_data();
+    void doubleClickIsOneClick();
     void clicksOnElementsWithoutAnEventRunNothing_data();
     void clicksOnElementsWithoutAnEventRunNothing();
     void typedTextStaysUntilAnOperationWritesTheBox_data();
@@ -164,6 +166,43 @@ void FormPlayTest::pressReleasedOverAnotherElementRunsNothing()
     fixture.pressAndRelease(fixture.element(pressed), fixture.element(released));
     QCOMPARE(fixture.state(), before);
     QCOMPARE(fixture.beeps(), 0);
+}
+
+void FormPlayTest::doubleClickIsOneClick_data()
+{
+    QTest::addColumn<bool>("isCellFilledFirst");
+    QTest::addColumn<int>("misses");
+    QTest::newRow("right tile on an empty cell") << false << 0;
+    QTest::newRow("filled cell") << true << 1;
+}
+
+// Players double-click by habit: the second press of a double-click (a double-click event to the toolkit)
+// must not count as a second click, which on a cell it has just filled would be a miss.
+void FormPlayTest::doubleClickIsOneClick()
+{
+    QFETCH(bool, isCellFilledFirst);
+    QFETCH(int, misses);
+    FormFixture fixture;
+    fixture.setUp(1);
+    const int cell = firstEmptyCell();
+    auto *box = fixture.element<PictureBox>("Picture1", cell);
+    if (isCellFilledFirst)
+        fixture.place(solutionSlot(cell), cell);
+    else
+        fixture.click("Picture2", solutionSlot(cell));
+    QSignalSpy clicks(box, &PictureBox::clicked);
+
+    // Within the fixture's window routing this is press, release, press (a double-click), release.
+    QTest::mouseDClick(box, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(fixture.state().board[cell], fixture.state().palette[solutionSlot(cell)]);
+    QCOMPARE(textOf(fixture, "Text2"), QString::number(misses));
+    QCOMPARE(fixture.beeps(), misses);
+
+    // The next click is a click again.
+    fixture.click(box);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(textOf(fixture, "Text2"), QString::number(misses + 1));
 }
 
 void FormPlayTest::clicksOnElementsWithoutAnEventRunNothing_data()
