@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 
 #include "PictureBox.h"
+#include "ProgramStart.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -10,8 +11,11 @@
 
 namespace selvarin {
 
-FormFixture::FormFixture() : window(std::make_unique<Form1>(beeper))
+FormFixture::FormFixture()
 {
+    // The face the game gives itself before it makes its window.
+    useLightFace();
+    window = std::make_unique<Form1>(beeper);
     timer1().installEventFilter(this);
     window->show();
     window->activateWindow();
