@@ -119,7 +119,7 @@ QString missingPluginLine(const QString &plugin, const QStringList &toolkitMessa
     QString installed;
     for (const QString &message : toolkitMessages) {
         if (const QRegularExpressionMatch match = available.match(message); match.hasMatch())
-            installed = QStringLiteral(" (it has %1)").arg(match.captured(1));
+            installed = QStringLiteral(" (installed here: %1)").arg(match.captured(1));
     }
     return QStringLiteral("selvarin: Qt has no platform plugin \"%1\"%2; run with QT_QPA_PLATFORM=%3")
         .arg(plugin, installed, other);

@@ -56,7 +56,7 @@ check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (cou
 check "a Wayland display nobody serves" 1 "" 1 "$display_needed" "WAYLAND_DISPLAY=selvarin-test-none XDG_RUNTIME_DIR=/tmp"
 check "a missing plugin before one that has no display" 1 "" 1 "$display_needed" "QT_QPA_PLATFORM=wayland;xcb"
 check "a platform Qt does not know" 1 "" 1 \
-    "selvarin: Qt has no platform plugin \"nonesuch\" (it has *xcb*); run with QT_QPA_PLATFORM=xcb" \
+    "selvarin: Qt has no platform plugin \"nonesuch\" (installed here: *xcb*); run with QT_QPA_PLATFORM=xcb" \
     "QT_QPA_PLATFORM=nonesuch"
 
 # The advice for Wayland holds only where its plugin is not installed, as on the test machines.
