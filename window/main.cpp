@@ -3,9 +3,11 @@
 #include "CanberraSound.h"
 #include "DesktopBeeper.h"
 #include "Form1.h"
+#include "ProgramStart.h"
 #include "SystemBeeper.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -17,9 +19,6 @@ namespace {
 // SELVARIN_APP_ID comes from packaging/CMakeLists.txt, which names the desktop files after it.
 constexpr auto ApplicationId = SELVARIN_APP_ID;
 
-constexpr auto DisplayNeeded = "selvarin: a display is needed to show the game's window%s; on a machine without one, "
-                               "run it as: xvfb-run selvarin\n";
-
 // What the toolkit said while it was starting, held back until we know whether it could start at all.
 QStringList startMessages;
 QtMessageHandler toolkitHandler = nullptr;
@@ -30,16 +29,20 @@ bool hasDisplay()
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
-// A display that is named but cannot be reached makes the toolkit give up with a fatal message, which
-// would abort and dump core after a screenful of plugin advice; say in one line what is wrong instead,
-// with the toolkit's first word on it as the reason, and leave quietly.
+void printStartFailure(const QStringList &messages)
+{
+    std::fprintf(stderr, "%s\n", selvarin::startFailureLine(messages).toLocal8Bit().constData());
+}
+
+// A display that is named but cannot be reached, or a platform plugin that is not installed, makes the
+// toolkit give up with a fatal message, which would abort and dump core after a screenful of plugin
+// advice; say in one line what is wrong instead, and leave quietly.
 void holdBackStartMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     startMessages << message;
     if (type != QtFatalMsg)
         return;
-    const QString reason = QStringLiteral(" (%1)").arg(startMessages.constFirst().section(QLatin1Char('\n'), 0, 0));
-    std::fprintf(stderr, DisplayNeeded, qPrintable(reason));
+    printStartFailure(startMessages);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -56,13 +59,18 @@ void releaseStartMessages()
 
 int main(int argc, char *argv[])
 {
-    if (!hasDisplay()) {
-        std::fprintf(stderr, DisplayNeeded, "");
+    const selvarin::CommandLineAnswer commandLine = selvarin::answerCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    if (!hasDisplay() && !commandLine.namesPlatform) {
+        printStartFailure({});
         return EXIT_FAILURE;
     }
     toolkitHandler = qInstallMessageHandler(holdBackStartMessage);
     QApplication application(argc, argv);
     releaseStartMessages();
+    selvarin::useLightFace();
+    selvarin::installToolkitTranslations(application, QLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
 
     selvarin::SystemBeeper toolkitBeeper;

@@ -3,6 +3,7 @@
 
 #include "AccessibleInterfaces.h"
 #include "PictureBox.h"
+#include "ProgramStart.h"
 
 #include "tests/logic/ProblemCells.h"
 
@@ -14,10 +15,11 @@
 namespace selvarin {
 
 namespace {
-// In the order the game's main makes it: a screen reader watching from the start finds every widget as
-// the game describes it.
+// In the order the game's main makes it: the face first, then the screen reader's interfaces, so that one
+// watching from the start finds every widget as the game describes it.
 std::unique_ptr<Form1> openWindow(Beeper &beeper)
 {
+    useLightFace();
     installAccessibleInterfaces();
     return std::make_unique<Form1>(beeper);
 }

@@ -4,6 +4,7 @@
 
 #include "CaptionLabel.h"
 #include "ElementFont.h"
+#include "ImageComparison.h"
 #include "PictureBox.h"
 
 #include "assets/Pictures.h"
@@ -95,6 +96,8 @@ private slots:
     void resizingMovesNothing();
     void defaultBackColourIsNoKeyColour();
     void labelsLieBeneathEverythingElse();
+    void defaultColoursStayLight_data();
+    void defaultColoursStayLight();
     void setUpButtonShowsItsColourUnderEachStyle_data();
     void setUpButtonShowsItsColourUnderEachStyle();
     void labelBreaksBetweenAnyJapaneseCharacters_data();
@@ -339,6 +342,40 @@ void FormLayoutTest::labelsLieBeneathEverythingElse()
         }
     }
     QVERIFY(overlaps >= 2); // Text1 over Label1, Text2 over Label4
+}
+
+void FormLayoutTest::defaultColoursStayLight_data()
+{
+    // Where the element shows its own face, beside its text.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("face");
+    QTest::newRow("Label1") << "Label1" << QPoint(112, 32);
+    QTest::newRow("Label7") << "Label7" << QPoint(56, 32);
+    QTest::newRow("Label11") << "Label11" << QPoint(472, 24);
+    QTest::newRow("Label13") << "Label13" << QPoint(656, 32);
+    QTest::newRow("Text1") << "Text1" << QPoint(44, 14);
+    QTest::newRow("Command2") << "Command2" << QPoint(8, 20);
+    QTest::newRow("Command3") << "Command3" << QPoint(5, 5);
+}
+
+// The window keeps the toolkit's light face, also under a dark desktop style (this test runs under one
+// too): the texts with fixed colours were chosen for it, and the default ones stay dark on light.
+void FormLayoutTest::defaultColoursStayLight()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, face);
+    FormFixture &fixture = *opened;
+    const QColor standardFace(239, 239, 239);
+    // The background beside the cover picture.
+    QCOMPARE(fixture.form().grab().toImage().pixelColor(670, 300), standardFace);
+    QWidget *element = fixture.element(name);
+    const QImage shown = element->grab().toImage();
+    if (qobject_cast<CaptionLabel *>(element))
+        QCOMPARE(shown.pixelColor(face), standardFace);
+    else
+        QVERIFY2(shown.pixelColor(face).lightness() > 200, qPrintable(shown.pixelColor(face).name()));
+    // Black, or the fixed greens of Label11 and Label13.
+    QVERIFY(darkestLightness(shown) <= 64);
 }
 
 void FormLayoutTest::setUpButtonShowsItsColourUnderEachStyle_data()

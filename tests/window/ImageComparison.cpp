@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace selvarin {
 
 std::optional<QPoint> firstOtherThan(const QImage &shown, QColor colour)
@@ -21,6 +23,15 @@ std::optional<QPoint> firstDifference(const QImage &shown, const QImage &expecte
             if (shown.pixelColor(x, y).rgb() != expected.pixelColor(x - offset.x(), y - offset.y()).rgb())
                 return QPoint(x, y);
     return std::nullopt;
+}
+
+int darkestLightness(const QImage &shown)
+{
+    int darkest = 255;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            darkest = std::min(darkest, shown.pixelColor(x, y).lightness());
+    return darkest;
 }
 
 QByteArray where(std::optional<QPoint> point)

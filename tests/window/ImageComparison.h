@@ -17,6 +17,9 @@ std::optional<QPoint> firstOtherThan(const QImage &shown, QColor colour);
 // `expected` must reach at least to the bottom-right of `shown`.
 std::optional<QPoint> firstDifference(const QImage &shown, const QImage &expected, QPoint offset = QPoint());
 
+// The lightness (0 to 255) of the darkest pixel of `shown`: where a text is drawn, its colour's.
+int darkestLightness(const QImage &shown);
+
 // "at x, y" for a failure message; empty for none.
 QByteArray where(std::optional<QPoint> point);
 

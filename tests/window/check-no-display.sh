@@ -1,33 +1,72 @@
 #!/usr/bin/env bash
-# Without a reachable display the game says so in one line and exits with a failure, not a crash.
-# Usage: check-no-display.sh path/to/selvarin
+# Without a display the game still answers its command line; where it cannot open its window it says why
+# in one line and exits with a failure, not a crash.
+# Usage: check-no-display.sh path/to/selvarin version
 set -uo pipefail
 game=$1
+version=$2
 failures=0
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 
-# Each case: a name, then the environment the game starts with (on top of an emptied display setting).
+# Each case: a name, the exit status, what standard output must be, how many lines standard error must
+# have and what they must be (bash patterns over the whole text), the environment the game starts with on
+# top of an emptied display setting (words of VAR=value), then the arguments.
 check() {
-    local name=$1
-    shift
-    local output status
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$game" 2>&1 >/dev/null)
+    local name=$1 want_status=$2 want_out=$3 want_lines=$4 want_err=$5 environment=$6
+    shift 6
+    local out err status lines
+    local -a variables
+    read -r -a variables <<<"$environment"
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" "$game" "$@" 2>"$errors")
     status=$?
-    local lines
-    lines=$(printf '%s\n' "$output" | grep -c .)
-    if [[ $status -eq 0 || $status -ge 128 ]]; then
-        echo "FAIL $name: exit status $status (want a plain failure, not success or a signal)"
-        failures=$((failures + 1))
-    elif [[ $lines -ne 1 || $output != *"display is needed"*"xvfb-run selvarin"* ]]; then
-        echo "FAIL $name: want one line naming the display and xvfb-run, got:"
-        printf '%s\n' "$output"
-        failures=$((failures + 1))
+    err=$(<"$errors")
+    lines=$(printf '%s' "$err" | grep -c '')
+    if [[ $status -ne $want_status ]]; then
+        echo "FAIL $name: exit status $status, want $want_status"
+    elif [[ $out != $want_out ]]; then
+        echo "FAIL $name: standard output does not match $want_out:"
+        printf '%s\n' "$out"
+    elif [[ $lines -ne $want_lines || $err != $want_err ]]; then
+        echo "FAIL $name: want $want_lines line(s) of standard error matching $want_err, got:"
+        printf '%s\n' "$err"
     else
-        echo "PASS $name: $output"
+        local shown=${err:-$out}
+        echo "PASS $name: ${shown%%$'\n'*}"
+        return
     fi
+    failures=$((failures + 1))
 }
 
-check "no display at all"
-check "an X display nobody serves" DISPLAY=:97
-check "a Wayland display nobody serves" WAYLAND_DISPLAY=selvarin-test-none XDG_RUNTIME_DIR=/tmp
+display_needed="selvarin: a display is needed to show the game's window*; on a machine without one, run it as: xvfb-run selvarin"
+try_help="*"$'\n'"Try 'selvarin --help' for more information."
+
+check "help" 0 "Usage: *selvarin \\[options\\]*-h, --help*-v, --version*" 0 "" "" --help
+check "help, short" 0 "Usage: *selvarin \\[options\\]*" 0 "" "" -h
+check "help with the toolkit's options" 0 "*--platform <name*--style <style>*" 0 "" "" --help-all
+check "version" 0 "selvarin $version" 0 "" "" --version
+check "version, short" 0 "selvarin $version" 0 "" "" -v
+check "an unknown option" 2 "" 2 "selvarin: Unknown option 'frobnicate'.$try_help" "" --frobnicate
+check "an argument" 2 "" 2 "selvarin: Unexpected argument 'problem1'.$try_help" "" problem1
+check "a toolkit option without its value" 2 "" 2 "selvarin: Missing value after '-platform'.$try_help" "" -platform
+check "help wins over the toolkit's options" 0 "Usage: *" 0 "" "" -platform xcb -style Fusion --help
+
+check "no display at all" 1 "" 1 "$display_needed" ""
+check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (could not connect to display :97)}" "DISPLAY=:97"
+check "a Wayland display nobody serves" 1 "" 1 "$display_needed" "WAYLAND_DISPLAY=selvarin-test-none XDG_RUNTIME_DIR=/tmp"
+check "a missing plugin before one that has no display" 1 "" 1 "$display_needed" "QT_QPA_PLATFORM=wayland;xcb"
+check "a platform Qt does not know" 1 "" 1 \
+    "selvarin: Qt has no platform plugin \"nonesuch\" (installed here: *xcb*); run with QT_QPA_PLATFORM=xcb" \
+    "QT_QPA_PLATFORM=nonesuch"
+
+# The advice for Wayland holds only where its plugin is not installed, as on the test machines.
+plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+if compgen -G "$plugins/platforms/libqwayland*" >/dev/null; then
+    echo "SKIP the missing Wayland plugin: it is installed in $plugins"
+else
+    wayland_missing="selvarin: Qt's platform plugin \"wayland\" is not installed; install qt6-wayland, or run with QT_QPA_PLATFORM=xcb"
+    check "no Wayland plugin" 1 "" 1 "$wayland_missing" "QT_QPA_PLATFORM=wayland"
+    check "no Wayland plugin, chosen on the command line" 1 "" 1 "$wayland_missing" "" -platform wayland
+fi
 
 exit $((failures > 0))
