@@ -1,0 +1,341 @@
+# A private desktop session for tests of the real game: its own X server, D-Bus session bus, home and runtime folder.
+"""A private desktop session that tests start the real game in and look at from outside.
+
+    with DesktopSession() as session:
+        session.start_accessibility_bus()              # optional: what a screen reader needs
+        game = session.start_game(selvarin_path, {"EXTRA": "1"})
+        window = session.wait_for_x_window(game)       # the X window id, once mapped
+        application = session.accessible_application(game)   # pyatspi, after start_accessibility_bus
+
+While the session is open, this process's own environment points at it (DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME,
+XDG_RUNTIME_DIR), so that clients such as pyatspi, xdotool or pactl reach the session's servers; it is put back on
+leaving. libatspi keeps its first connection for the life of the process, so open one session per test process.
+
+Every process started here (and every process they started in turn) is ended by its PID when the session is left,
+also on an exception, a failed assertion or SIGTERM, and the temporary folder is removed. This process is made the
+reaper of their orphans, so that a daemon that detaches from its parent is still found and ended. If this process
+dies without cleaning up, the kernel kills the processes it started directly (parent-death signal). Every wait polls
+with a deadline and raises TimeoutError naming what it waited for.
+"""
+
+import contextlib
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+# Bounds for the waits below; generous, since the tests must pass on a loaded 2-core machine.
+START_TIMEOUT_SECONDS = 30
+STOP_TIMEOUT_SECONDS = 5
+POLL_SECONDS = 0.05
+
+_PR_SET_PDEATHSIG = 1
+_PR_SET_CHILD_SUBREAPER = 36
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def wait_for(predicate, what, timeout=START_TIMEOUT_SECONDS, interval=POLL_SECONDS):
+    """Calls `predicate` until it returns something true, and returns that; raises TimeoutError after `timeout`.
+
+    An exception raised by `predicate` counts as not yet (a server that is still starting refuses calls); the
+    last one is named in the TimeoutError.
+    """
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        try:
+            result = predicate()
+            if result:
+                return result
+        except Exception as error:  # noqa: BLE001 - any failure of the probe means "not yet"
+            last_error = error
+        if time.monotonic() >= deadline:
+            reason = f" (last error: {last_error!r})" if last_error else ""
+            raise TimeoutError(f"gave up after {timeout:g} s waiting for {what}{reason}")
+        time.sleep(interval)
+
+
+def _die_with_parent():
+    # Runs in the child between fork and exec: a test runner that kills this process leaves no orphans.
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
+def _children_of(pid):
+    """PIDs of the live children of `pid`, read from /proc."""
+    children = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid:
+            children.append(int(entry))
+    return children
+
+
+def _descendants_of(pid):
+    found = []
+    pending = [pid]
+    while pending:
+        for child in _children_of(pending.pop()):
+            if child not in found:
+                found.append(child)
+                pending.append(child)
+    return found
+
+
+def _is_alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat", encoding="utf-8", errors="replace") as stat:
+            state = stat.read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return False
+    return state != "Z"
+
+
+def _signal(pid, number):
+    with contextlib.suppress(ProcessLookupError, PermissionError):
+        os.kill(pid, number)
+
+
+class DesktopSession:
+    """See the module's description."""
+
+    def __init__(self, screen="1024x768x24", log=sys.stderr):
+        self.screen = screen
+        self.log = log
+        self.folder = None
+        self.display = None
+        self.bus_address = None
+        self._processes = []  # (name, Popen) in start order
+        self._saved_environment = None
+        self._previous_sigterm = None
+        self._exit_stack = contextlib.ExitStack()
+
+    # -- entering and leaving -------------------------------------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._open()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+        return False
+
+    def _open(self):
+        # A runner's SIGTERM (a timeout) becomes an exception, so that the session is still left in order.
+        self._previous_sigterm = signal.signal(signal.SIGTERM, self._on_sigterm)
+        _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        self.folder = tempfile.mkdtemp(prefix="selvarin-session-")
+        os.chmod(self.folder, 0o700)
+        for name in ("home", "runtime"):
+            os.mkdir(os.path.join(self.folder, name), 0o700)
+        self._saved_environment = dict(os.environ)
+        os.environ.update(self._base_environment())
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER"):
+            os.environ.pop(name, None)
+        self._start_x_server()
+        self._start_session_bus()
+
+    def _on_sigterm(self, number, frame):
+        raise SystemExit(128 + number)
+
+    def close(self):
+        """Ends every process started here by its PID, newest first, with their children; removes the folder."""
+        for name, process in reversed(self._processes):
+            self._end(name, process)
+        self._processes.clear()
+        self._end_orphans()
+        if self._saved_environment is not None:
+            os.environ.clear()
+            os.environ.update(self._saved_environment)
+            self._saved_environment = None
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.folder = None
+        if self._previous_sigterm is not None:
+            signal.signal(signal.SIGTERM, self._previous_sigterm)
+            self._previous_sigterm = None
+
+    def _end(self, name, process):
+        # Children first in the list, so that none is left without the parent that would reap it.
+        family = _descendants_of(process.pid) + [process.pid]
+        for pid in family:
+            _signal(pid, signal.SIGTERM)
+        deadline = time.monotonic() + STOP_TIMEOUT_SECONDS
+        while time.monotonic() < deadline:
+            process.poll()
+            if not any(_is_alive(pid) for pid in family):
+                break
+            time.sleep(POLL_SECONDS)
+        else:
+            print(f"session: {name} (PID {process.pid}) did not end on SIGTERM; killing it", file=self.log)
+            for pid in family:
+                _signal(pid, signal.SIGKILL)
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            process.wait(timeout=STOP_TIMEOUT_SECONDS)
+
+    def _end_orphans(self):
+        # What is left among this process's children now came from the session: its parent ended first.
+        orphans = _children_of(os.getpid())
+        for pid in orphans:
+            _signal(pid, signal.SIGTERM)
+        deadline = time.monotonic() + STOP_TIMEOUT_SECONDS
+        while orphans and time.monotonic() < deadline:
+            orphans = [pid for pid in orphans if not self._reaped(pid)]
+            time.sleep(POLL_SECONDS if orphans else 0)
+        for pid in orphans:
+            print(f"session: orphan PID {pid} did not end on SIGTERM; killing it", file=self.log)
+            _signal(pid, signal.SIGKILL)
+            with contextlib.suppress(ChildProcessError):
+                os.waitpid(pid, 0)
+
+    @staticmethod
+    def _reaped(pid):
+        try:
+            return os.waitpid(pid, os.WNOHANG)[0] == pid
+        except ChildProcessError:
+            return True
+
+    # -- the session's servers ------------------------------------------------------------------------------------
+
+    def _base_environment(self):
+        return {
+            "HOME": os.path.join(self.folder, "home"),
+            "XDG_RUNTIME_DIR": os.path.join(self.folder, "runtime"),
+            "XDG_CONFIG_HOME": os.path.join(self.folder, "home", ".config"),
+            "XDG_CACHE_HOME": os.path.join(self.folder, "home", ".cache"),
+            "XDG_DATA_HOME": os.path.join(self.folder, "home", ".local", "share"),
+            "LANG": "C.UTF-8",
+        }
+
+    def start_process(self, name, argv, environment=None, **popen_arguments):
+        """Starts a process that the session ends when it is left; returns its Popen.
+
+        `environment` adds to (or, with a value of None, removes from) the session's environment.
+        """
+        child_environment = dict(os.environ)
+        for key, value in (environment or {}).items():
+            if value is None:
+                child_environment.pop(key, None)
+            else:
+                child_environment[key] = value
+        popen_arguments.setdefault("stdin", subprocess.DEVNULL)
+        process = subprocess.Popen(argv, env=child_environment, preexec_fn=_die_with_parent, **popen_arguments)
+        self._processes.append((name, process))
+        return process
+
+    def _start_x_server(self):
+        reader, writer = os.pipe()
+        try:
+            self.start_process("Xvfb", ["Xvfb", "-displayfd", str(writer), "-screen", "0", self.screen,
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=(writer,),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(writer)
+            writer = None
+            number = self._read_line(reader, "the X server's display number")
+        finally:
+            if writer is not None:
+                os.close(writer)
+            os.close(reader)
+        self.display = f":{number}"
+        os.environ["DISPLAY"] = self.display
+
+    def _start_session_bus(self):
+        reader, writer = os.pipe()
+        try:
+            address = "unix:path=" + os.path.join(self.folder, "runtime", "bus")
+            self.start_process("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                               "--address", address, f"--print-address={writer}"],
+                               pass_fds=(writer,), stdout=subprocess.DEVNULL)
+            os.close(writer)
+            writer = None
+            self.bus_address = self._read_line(reader, "the session bus's address")
+        finally:
+            if writer is not None:
+                os.close(writer)
+            os.close(reader)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+
+    def _read_line(self, descriptor, what):
+        """Reads one line that a starting server writes to `descriptor`, within the start bound."""
+        text = b""
+        deadline = time.monotonic() + START_TIMEOUT_SECONDS
+        os.set_blocking(descriptor, False)
+        while not text.endswith(b"\n"):
+            if time.monotonic() >= deadline:
+                raise TimeoutError(f"gave up after {START_TIMEOUT_SECONDS} s waiting for {what}")
+            try:
+                chunk = os.read(descriptor, 256)
+            except BlockingIOError:
+                chunk = None
+            if chunk == b"":
+                raise RuntimeError(f"the server ended before it told {what}")
+            if chunk:
+                text += chunk
+            else:
+                self._check_running()
+                time.sleep(POLL_SECONDS)
+        return text.decode().strip()
+
+    def _check_running(self):
+        for name, process in self._processes:
+            if process.poll() is not None:
+                raise RuntimeError(f"{name} (PID {process.pid}) ended early with status {process.returncode}")
+
+    def start_accessibility_bus(self):
+        """Starts the accessibility bus as a desktop does; the registry starts on it when first asked for."""
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        self.start_process("at-spi-bus-launcher", [launcher, "--launch-immediately"],
+                           stdout=subprocess.DEVNULL)
+        wait_for(self._accessibility_bus_address, "the accessibility bus to be announced on the session bus")
+
+    def _accessibility_bus_address(self):
+        answer = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                                capture_output=True, text=True, timeout=STOP_TIMEOUT_SECONDS, check=False)
+        return answer.stdout.strip() if answer.returncode == 0 else None
+
+    # -- the game -------------------------------------------------------------------------------------------------
+
+    def start_game(self, executable, environment=None, arguments=()):
+        """Starts the game on the session's display with its accessibility bridge on; returns its Popen."""
+        game_environment = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                            "QT_ACCESSIBILITY": "1"}
+        game_environment.update(environment or {})
+        return self.start_process("selvarin", [executable, *arguments], game_environment)
+
+    def wait_for_x_window(self, process, timeout=START_TIMEOUT_SECONDS):
+        """The X window id (an int) of the process's first viewable top-level window, once it is mapped."""
+        def find():
+            self._check_running()
+            answer = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                                    capture_output=True, text=True, timeout=STOP_TIMEOUT_SECONDS, check=False)
+            windows = answer.stdout.split()
+            return int(windows[0]) if windows else None
+        return wait_for(find, f"a window of PID {process.pid} to be shown", timeout)
+
+    def accessible_application(self, process, timeout=START_TIMEOUT_SECONDS):
+        """The process's application on the accessibility bus (a pyatspi Accessible), once it has a window."""
+        import pyatspi  # only now: libatspi keeps the bus it first finds, which must be this session's
+
+        def find():
+            self._check_running()
+            desktop = pyatspi.Registry.getDesktop(0)
+            for application in desktop:
+                if application is not None and application.get_process_id() == process.pid \
+                        and application.childCount > 0:
+                    return application
+            return None
+        return wait_for(find, f"PID {process.pid} on the accessibility bus with a window", timeout)
