@@ -1,8 +1,7 @@
 // The game's executable: opens the window, or says plainly why it cannot.
-#include "CanberraSound.h"
 #include "DesktopBeeper.h"
 #include "Form1.h"
-#include "SystemBeeper.h"
+#include "SessionBus.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -58,14 +57,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, DisplayNeeded, "");
         return EXIT_FAILURE;
     }
+    selvarin::preventSessionBusAutolaunch();
     toolkitHandler = qInstallMessageHandler(holdBackStartMessage);
     QApplication application(argc, argv);
     releaseStartMessages();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
 
-    selvarin::SystemBeeper toolkitBeeper;
-    selvarin::CanberraSound themeSound(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
-    selvarin::DesktopBeeper beeper(themeSound, toolkitBeeper);
+    selvarin::DesktopBeeper beeper(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
     selvarin::Form1 window(beeper);
     window.show();
     return application.exec();
