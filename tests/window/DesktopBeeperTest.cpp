@@ -122,6 +122,8 @@ private slots:
     void followsTheDesktopSoundSettingsAsTheyChange();
 
 private:
+    // Whether GIO finds GNOME's sound settings, asked of another process with this one's environment.
+    static bool hasDesktopSoundSettings();
     // Writes one of GNOME's sound settings the way the desktop's settings panel does, from another process.
     void setDesktopSetting(const QString &key, const QString &value);
 
@@ -136,6 +138,13 @@ void DesktopBeeperTest::initTestCase()
     qputenv("GSETTINGS_BACKEND", "keyfile");
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+bool DesktopBeeperTest::hasDesktopSoundSettings()
+{
+    QProcess gsettings;
+    gsettings.start(QStringLiteral("gsettings"), {QStringLiteral("list-keys"), QStringLiteral("org.gnome.desktop.sound")});
+    return gsettings.waitForFinished() && gsettings.exitStatus() == QProcess::NormalExit && gsettings.exitCode() == 0;
 }
 
 void DesktopBeeperTest::setDesktopSetting(const QString &key, const QString &value)
@@ -171,8 +180,8 @@ void DesktopBeeperTest::fallsBackBeepByBeepOnlyWhereTheSoundFails()
 // arrives as a GLib signal, which only Qt's event loop delivers.
 void DesktopBeeperTest::followsTheDesktopSoundSettingsAsTheyChange()
 {
-    if (!QFile::exists(QStringLiteral("/usr/share/glib-2.0/schemas/org.gnome.desktop.sound.gschema.xml")))
-        QSKIP("GNOME's sound settings (gsettings-desktop-schemas) are not installed");
+    if (!hasDesktopSoundSettings())
+        QSKIP("GNOME's sound settings are not installed (or not looked for) here");
     setDesktopSetting(QStringLiteral("event-sounds"), QStringLiteral("false"));
     setDesktopSetting(QStringLiteral("theme-name"), QStringLiteral("'ocean'"));
     // A beeper made once this process's settings have caught up with the file stays silent from its first beep.
