@@ -2,12 +2,15 @@
 # The real game's miss in a desktop session with a sound server: heard once through the server, silent and without
 # an X bell when the desktop's event sounds are off, and no daemon left behind where the session has no bus.
 import contextlib
+import array
 import ctypes
+import math
 import os
 import subprocess
 import sys
 import time
 import unittest
+import wave
 
 from desktop_session import DesktopSession, wait_for
 
@@ -16,6 +19,7 @@ AUDIBLE = 0.05  # of full scale
 SOUND_TIMEOUT_SECONDS = 15
 # How long a miss is listened to for a sound that should not come; the heard miss's sound comes well within it.
 SILENCE_SECONDS = 3
+LOUD_THEME_PEAK = 0.8  # the default theme's bell peaks near 0.3
 
 # Client-area centres of the set-up button and of board cell 0, which holds a given tile after the set-up of
 # problem 1, so that a click on it is a miss.
@@ -81,14 +85,33 @@ def click(window, point):
                    check=True, timeout=10)
 
 
+def set_sound_setting(key, value):
+    subprocess.run(["gsettings", "set", "org.gnome.desktop.sound", key, value], check=True, timeout=10)
+
+
 def set_event_sounds(on):
-    subprocess.run(["gsettings", "set", "org.gnome.desktop.sound", "event-sounds", "true" if on else "false"],
-                   check=True, timeout=10)
+    set_sound_setting("event-sounds", "true" if on else "false")
+
+
+def write_loud_sound_theme(data_folder, name):
+    """A sound theme whose bell is a tone at 0.8 of full scale, twice as loud as the default theme's bell."""
+    folder = os.path.join(data_folder, "sounds", name)
+    os.makedirs(os.path.join(folder, "stereo"))
+    with open(os.path.join(folder, "index.theme"), "w", encoding="utf-8") as index:
+        index.write(f"[Sound Theme]\nName={name}\nDirectories=stereo\n\n[stereo]\nOutputProfile=stereo\n")
+    rate = 44100
+    tone = array.array("h", (int(LOUD_THEME_PEAK * 32767 * math.sin(2 * math.pi * 440 * i / rate))
+                             for i in range(rate // 4)))
+    with wave.open(os.path.join(folder, "stereo", "bell.wav"), "wb") as bell:
+        bell.setnchannels(1)
+        bell.setsampwidth(2)
+        bell.setframerate(rate)
+        bell.writeframes(tone.tobytes())
 
 
 class MissFollowsDesktopSound(unittest.TestCase):
     @contextlib.contextmanager
-    def one_miss(self, event_sounds_on):
+    def one_miss(self, event_sounds_on, loud_theme=False):
         """A session with a sound server and a recorder, the game in it with its settings in a key file of the
         session's home, problem 1 set up and one miss made while a bell watcher listens; yields the session,
         the game's window, the recording and the watcher."""
@@ -96,6 +119,9 @@ class MissFollowsDesktopSound(unittest.TestCase):
             recording = session.record_sound(session.start_sound_server())
             os.environ["GSETTINGS_BACKEND"] = "keyfile"  # for gsettings here and for the game
             set_event_sounds(event_sounds_on)
+            if loud_theme:
+                write_loud_sound_theme(os.environ["XDG_DATA_HOME"], "selvarin-test-loud")
+                set_sound_setting("theme-name", "selvarin-test-loud")
             window = session.wait_for_x_window(session.start_game(SELVARIN))
             click(window, SET_UP)
             with BellWatcher(session.display) as bell:
@@ -108,6 +134,13 @@ class MissFollowsDesktopSound(unittest.TestCase):
             wait_for(lambda: recording.peak() > AUDIBLE, "the miss to be heard", SOUND_TIMEOUT_SECONDS)
             print(f"peak amplitude of the first miss: {recording.peak():.3f}")
             self.assertEqual(bell.count(), 0, "the X bell rang as well as the theme's sound")
+
+    def test_a_miss_is_played_from_the_desktop_sound_theme(self):
+        with self.one_miss(event_sounds_on=True, loud_theme=True) as (_, _, recording, _):
+            wait_for(lambda: recording.peak() > AUDIBLE, "the miss to be heard", SOUND_TIMEOUT_SECONDS)
+            # The whole tone, not only its first samples.
+            wait_for(lambda: recording.peak() > LOUD_THEME_PEAK - 0.1, "the loud theme's bell", 2)
+            print(f"peak amplitude of the miss from the loud theme: {recording.peak():.3f}")
 
     def test_with_event_sounds_off_a_miss_is_silent_and_rings_no_bell(self):
         with self.one_miss(event_sounds_on=False) as (_, window, recording, bell):
