@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-# The real game's miss in a desktop session with a sound server: heard once through the server, silent and without
-# an X bell when the desktop's event sounds are off, and no daemon left behind where the session has no bus.
-import contextlib
+# The real game's miss in a desktop session with a sound server: heard once through the server, from the desktop's
+# sound theme, silent and without an X bell when the desktop's event sounds are off, and no daemon left behind where
+# the session has no bus.
 import array
+import contextlib
 import ctypes
 import math
 import os
