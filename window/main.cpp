@@ -1,10 +1,9 @@
 // The game's executable: opens the window, or says plainly why it cannot.
 #include "AccessibleInterfaces.h"
-#include "CanberraSound.h"
 #include "DesktopBeeper.h"
 #include "Form1.h"
 #include "ProgramStart.h"
-#include "SystemBeeper.h"
+#include "SessionBus.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -66,6 +65,7 @@ int main(int argc, char *argv[])
         printStartFailure({});
         return EXIT_FAILURE;
     }
+    selvarin::preventSessionBusAutolaunch();
     toolkitHandler = qInstallMessageHandler(holdBackStartMessage);
     QApplication application(argc, argv);
     releaseStartMessages();
@@ -73,9 +73,7 @@ int main(int argc, char *argv[])
     selvarin::installToolkitTranslations(application, QLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
 
-    selvarin::SystemBeeper toolkitBeeper;
-    selvarin::CanberraSound themeSound(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
-    selvarin::DesktopBeeper beeper(themeSound, toolkitBeeper);
+    selvarin::DesktopBeeper beeper(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
     selvarin::installAccessibleInterfaces();
     selvarin::Form1 window(beeper);
     window.show();

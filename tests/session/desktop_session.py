@@ -6,6 +6,8 @@
         game = session.start_game(selvarin_path, {"EXTRA": "1"})
         window = session.wait_for_x_window(game)       # the X window id, once mapped
         application = session.accessible_application(game)   # pyatspi, after start_accessibility_bus
+        recording = session.record_sound(session.start_sound_server())   # optional: a sound server to listen to
+        recording.peak()                               # the loudest sample heard so far, 0 to 1
 
 While the session is open, this process's own environment points at it (DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME,
 XDG_RUNTIME_DIR), so that clients such as pyatspi, xdotool or pactl reach the session's servers; it is put back on
@@ -18,6 +20,7 @@ dies without cleaning up, the kernel kills the processes it started directly (pa
 with a deadline and raises TimeoutError naming what it waited for.
 """
 
+import array
 import contextlib
 import ctypes
 import os
@@ -309,6 +312,44 @@ class DesktopSession:
                                 capture_output=True, text=True, timeout=STOP_TIMEOUT_SECONDS, check=False)
         return answer.returncode == 0 and answer.stdout.split() == ["boolean", "true"]
 
+    def strays(self):
+        """PIDs of live processes that no one here started and whose parent has ended: daemons that something
+        started in the session has left behind (this process reaps the session's orphans, so they come here)."""
+        started = {process.pid for _, process in self._processes}
+        return [pid for pid in _children_of(os.getpid()) if pid not in started and _is_alive(pid)]
+
+    # -- sound ----------------------------------------------------------------------------------------------------
+
+    def start_sound_server(self):
+        """Starts a PulseAudio server whose one output is a null sink, at the place in the runtime folder where a
+        desktop's clients look for it; returns the name of the source that hears what is played there."""
+        socket = os.path.join(self.folder, "runtime", "pulse", "native")
+        os.mkdir(os.path.dirname(socket), 0o700)
+        os.environ.pop("PULSE_SERVER", None)
+        self.start_process("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
+                                          "--use-pid-file=no", "--disallow-exit",
+                                          f"--load=module-native-protocol-unix socket={socket} auth-anonymous=1",
+                                          "--load=module-null-sink sink_name=session_sink"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: self._pactl("info") is not None, "the sound server to answer")
+        return "session_sink.monitor"
+
+    def _pactl(self, *arguments):
+        self._check_running()
+        answer = subprocess.run(["pactl", *arguments], capture_output=True, text=True,
+                                timeout=STOP_TIMEOUT_SECONDS, check=False)
+        return answer.stdout if answer.returncode == 0 else None
+
+    def record_sound(self, source):
+        """Starts recording `source` (mono, 16 bits); returns a SoundRecording, once the server sends to it."""
+        path = os.path.join(self.folder, f"recording-{len(self._processes)}.raw")
+        with open(path, "wb") as output:
+            self.start_process("parec", ["parec", "--latency-msec=20", "--raw", "--format=s16le", "--rate=44100",
+                                         "--channels=1", f"--device={source}"], stdout=output)
+        wait_for(lambda: (self._pactl("list", "short", "source-outputs") or "").strip(),
+                 "the recorder to be connected to the sound server")
+        return SoundRecording(path)
+
     # -- the game -------------------------------------------------------------------------------------------------
 
     def start_game(self, executable, environment=None, arguments=()):
@@ -341,3 +382,18 @@ class DesktopSession:
                     return application
             return None
         return wait_for(find, f"PID {process.pid} on the accessibility bus with a window", timeout)
+
+
+class SoundRecording:
+    """What a recorder started by DesktopSession.record_sound has written so far."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def peak(self):
+        """The largest amplitude recorded so far, as a fraction of full scale (0 for silence)."""
+        with open(self.path, "rb") as recorded:
+            data = recorded.read()
+        samples = array.array("h")
+        samples.frombytes(data[:len(data) // 2 * 2])
+        return max((abs(sample) for sample in samples), default=0) / 32768

@@ -1,35 +1,51 @@
-// The warning beep: the desktop's sound first, the toolkit's beep only where that sound fails.
-#include "FormFixture.h"
-
-#include "CanberraSound.h"
+// The warning beep: the desktop's sound first, the toolkit's beep only where that sound fails, and neither
+// where the desktop's settings turn event sounds off.
 #include "DesktopBeeper.h"
-#include "EventSound.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
 #include <deque>
+#include <optional>
+
+#include <unistd.h>
 
 using namespace selvarin;
 
 namespace {
 
-// Plays or fails as it is told, one answer per call, and counts the calls.
-class ScriptedSound : public EventSound {
+// A desktop beeper whose toolkit beep is counted, and whose theme sound plays or fails as it is told, one
+// answer per call; without answers it plays the real sound.
+class ScriptedBeeper : public DesktopBeeper {
 public:
-    explicit ScriptedSound(QList<bool> answers) : answers(answers.begin(), answers.end()) {}
-
-    bool play() override
+    explicit ScriptedBeeper(std::optional<QList<bool>> answers = std::nullopt)
+        : DesktopBeeper(QStringLiteral("Selvarin"), QStringLiteral(SELVARIN_APP_ID))
     {
-        ++plays;
-        const bool isPlayed = answers.front();
-        answers.pop_front();
-        return isPlayed;
+        if (answers)
+            this->answers.emplace(answers->begin(), answers->end());
     }
 
-    int plays = 0;
+    QList<QByteArray> themeNames; // the theme of each sound asked for
+    int toolkitBeeps = 0;
+
+protected:
+    bool playThemeSound(const QByteArray &themeName) override
+    {
+        themeNames << themeName;
+        if (!answers)
+            return DesktopBeeper::playThemeSound(themeName);
+        const bool isPlayed = answers->front();
+        answers->pop_front();
+        return isPlayed;
+    }
+    void beepToolkit() override { ++toolkitBeeps; }
 
 private:
-    std::deque<bool> answers;
+    std::optional<std::deque<bool>> answers;
 };
 
 // Sets an environment variable, or removes it for an empty value, for the life of the object.
@@ -57,18 +73,88 @@ private:
     bool hadValue;
 };
 
+// What this process writes to stderr while the object lives, for the test to read afterwards.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        QVERIFY(file.open());
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        ::dup2(file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+
+    QByteArray text()
+    {
+        restore();
+        file.seek(0);
+        return file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        saved = -1;
+    }
+
+    QTemporaryFile file;
+    int saved = -1;
+};
+
 } // namespace
 
 class DesktopBeeperTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void fallsBackBeepByBeepOnlyWhereTheSoundFails_data();
     void fallsBackBeepByBeepOnlyWhereTheSoundFails();
-    void canberraWithoutAnyDriverReportsFailure();
-    void canberraPlaysOrFailsWithoutCrashing_data();
-    void canberraPlaysOrFailsWithoutCrashing();
+    void realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_data();
+    void realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly();
+    // Last: it leaves event sounds off in the test's settings.
+    void followsTheDesktopSoundSettingsAsTheyChange();
+
+private:
+    // Whether GIO finds GNOME's sound settings, asked of another process with this one's environment.
+    static bool hasDesktopSoundSettings();
+    // Writes one of GNOME's sound settings the way the desktop's settings panel does, from another process.
+    void setDesktopSetting(const QString &key, const QString &value);
+
+    QTemporaryDir home;
 };
+
+// The desktop's settings come from a key file in a folder of the test's own, not from the user's desktop;
+// this must happen before GIO first looks for its settings.
+void DesktopBeeperTest::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("GSETTINGS_BACKEND", "keyfile");
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+bool DesktopBeeperTest::hasDesktopSoundSettings()
+{
+    QProcess gsettings;
+    gsettings.start(QStringLiteral("gsettings"), {QStringLiteral("list-keys"), QStringLiteral("org.gnome.desktop.sound")});
+    return gsettings.waitForFinished() && gsettings.exitStatus() == QProcess::NormalExit && gsettings.exitCode() == 0;
+}
+
+void DesktopBeeperTest::setDesktopSetting(const QString &key, const QString &value)
+{
+    QProcess gsettings;
+    gsettings.start(QStringLiteral("gsettings"), {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.sound"),
+                                                  key, value});
+    QVERIFY2(gsettings.waitForFinished(), "gsettings (libglib2.0-bin) did not run");
+    QVERIFY2(gsettings.exitCode() == 0, gsettings.readAllStandardError().constData());
+}
 
 void DesktopBeeperTest::fallsBackBeepByBeepOnlyWhereTheSoundFails_data()
 {
@@ -83,45 +169,89 @@ void DesktopBeeperTest::fallsBackBeepByBeepOnlyWhereTheSoundFails()
 {
     QFETCH(QList<bool>, played);
     QFETCH(int, toolkitBeeps);
-    ScriptedSound sound(played);
-    RecordingBeeper toolkit;
-    DesktopBeeper beeper(sound, toolkit);
+    ScriptedBeeper beeper(played);
     for (qsizetype beep = 0; beep < played.size(); ++beep)
         beeper.beep();
-    QCOMPARE(sound.plays, played.size());
-    QCOMPARE(toolkit.beeps, toolkitBeeps);
+    QCOMPARE(beeper.themeNames.size(), played.size());
+    QCOMPARE(beeper.toolkitBeeps, toolkitBeeps);
 }
 
-void DesktopBeeperTest::canberraWithoutAnyDriverReportsFailure()
+// Read when the beeper is made, and again when the desktop changes them while the game runs: the change
+// arrives as a GLib signal, which only Qt's event loop delivers.
+void DesktopBeeperTest::followsTheDesktopSoundSettingsAsTheyChange()
 {
-    const EnvironmentOverride driver("CANBERRA_DRIVER", "no-such-driver");
-    CanberraSound sound(QStringLiteral("Selvarin"), QStringLiteral(SELVARIN_APP_ID));
-    QVERIFY(!sound.play());
-    RecordingBeeper toolkit;
-    DesktopBeeper beeper(sound, toolkit);
+    if (!hasDesktopSoundSettings())
+        QSKIP("GNOME's sound settings are not installed (or not looked for) here");
+    setDesktopSetting(QStringLiteral("event-sounds"), QStringLiteral("false"));
+    setDesktopSetting(QStringLiteral("theme-name"), QStringLiteral("'ocean'"));
+    // A beeper made once this process's settings have caught up with the file stays silent from its first beep.
+    const auto isSilentFromTheStart = [] {
+        ScriptedBeeper fresh(QList<bool>{false});
+        fresh.beep();
+        return fresh.themeNames.isEmpty() && fresh.toolkitBeeps == 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(isSilentFromTheStart(), 10000);
+    ScriptedBeeper beeper(QList<bool>(100, false));
     beeper.beep();
-    beeper.beep();
-    QCOMPARE(toolkit.beeps, 2);
+    QCOMPARE(beeper.themeNames.size(), 0);
+    QCOMPARE(beeper.toolkitBeeps, 0);
+
+    setDesktopSetting(QStringLiteral("event-sounds"), QStringLiteral("true"));
+    QTRY_VERIFY_WITH_TIMEOUT((beeper.beep(), !beeper.themeNames.isEmpty()), 10000);
+    QCOMPARE(beeper.themeNames.constLast(), QByteArray("ocean"));
+    QCOMPARE(beeper.toolkitBeeps, beeper.themeNames.size());
+
+    setDesktopSetting(QStringLiteral("theme-name"), QStringLiteral("'freedesktop'"));
+    QTRY_VERIFY_WITH_TIMEOUT((beeper.beep(), beeper.themeNames.constLast() == "freedesktop"), 10000);
+
+    setDesktopSetting(QStringLiteral("event-sounds"), QStringLiteral("false"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const qsizetype asked = beeper.themeNames.size();
+            beeper.beep();
+            return beeper.themeNames.size() == asked;
+        }(),
+        10000);
+    QCOMPARE(beeper.toolkitBeeps, beeper.themeNames.size());
 }
 
-void DesktopBeeperTest::canberraPlaysOrFailsWithoutCrashing_data()
+void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_data()
 {
     QTest::addColumn<QByteArray>("driver");
     QTest::newRow("the driver libcanberra picks") << QByteArray();
     QTest::newRow("ALSA") << QByteArray("alsa");
     QTest::newRow("PulseAudio") << QByteArray("pulse");
+    QTest::newRow("a driver that is not installed") << QByteArray("no-such-driver");
 }
 
-// Whatever this machine has (a sound server, a bare sound card, nothing at all, a driver missing), playing
-// returns with an answer at once; the ctest timeout catches a beep that waits for its sound, the
-// sanitizers a misused context.
-void DesktopBeeperTest::canberraPlaysOrFailsWithoutCrashing()
+// The real libcanberra context, on a machine made to have neither a sound server nor a sound card for
+// this test whatever it really has: each beep returns, the toolkit's beep stands in for every sound, and
+// ALSA says nothing on stderr. The bound on the time only keeps a beep that waits for its sound from
+// hanging the run; the sanitizers watch the context's use.
+void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly()
 {
     QFETCH(QByteArray, driver);
     const EnvironmentOverride chosen("CANBERRA_DRIVER", driver);
-    CanberraSound sound(QStringLiteral("Selvarin"), QStringLiteral(SELVARIN_APP_ID));
-    for (int beep = 0; beep < 5; ++beep)
-        qInfo("beep %d: %s", beep, sound.play() ? "played by the sound theme" : "not played");
+    const EnvironmentOverride noServer("PULSE_SERVER", "unix:" + home.filePath(QStringLiteral("no-server")).toUtf8());
+    QTemporaryFile noCards;
+    QVERIFY(noCards.open());
+    const EnvironmentOverride noDevices("ALSA_CONFIG_PATH", noCards.fileName().toUtf8());
+    constexpr int Beeps = 3;
+    constexpr qint64 HangBoundMilliseconds = 20000;
+
+    StandardErrorCapture standardError;
+    QElapsedTimer clock;
+    clock.start();
+    ScriptedBeeper beeper;
+    for (int beep = 0; beep < Beeps; ++beep)
+        beeper.beep();
+    const qint64 elapsed = clock.elapsed();
+    const QByteArray said = standardError.text();
+
+    QVERIFY2(elapsed < HangBoundMilliseconds, qPrintable(QStringLiteral("%1 ms for %2 beeps").arg(elapsed).arg(Beeps)));
+    QCOMPARE(beeper.themeNames.size(), Beeps);
+    QCOMPARE(beeper.toolkitBeeps, Beeps);
+    QVERIFY2(!said.contains("ALSA lib"), said.constData());
 }
 
 QTEST_MAIN(DesktopBeeperTest)
