@@ -16,8 +16,9 @@ class PictureBox;
 
 // Keeps a copy of the state it last drew and, on each render, updates only the widgets whose part of the
 // state differs. A text box is written only when an operation wrote it since (its write count moved), so
-// what the player typed there stays until then, and an operation's write replaces it even with the same
-// text; a write of exactly what the box shows leaves the box, and screen readers, alone.
+// what the player typed there stays until then, and an operation's write replaces it even when it writes the
+// same text as last time. Only a write of exactly the text the box now shows leaves the box, and screen
+// readers, alone.
 class FormRenderer {
 public:
     // Both must outlive the renderer.

@@ -41,11 +41,19 @@ _PR_SET_CHILD_SUBREAPER = 36
 _libc = ctypes.CDLL(None, use_errno=True)
 
 
+class ProcessEnded(RuntimeError):
+    """A process of the session ended while it was still needed: waiting longer cannot help."""
+
+
+# A Qt program in the session: on its X display, describing itself to the accessibility bus from its first widget on.
+QT_IN_SESSION = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"}
+
+
 def wait_for(predicate, what, timeout=START_TIMEOUT_SECONDS, interval=POLL_SECONDS):
     """Calls `predicate` until it returns something true, and returns that; raises TimeoutError after `timeout`.
 
     An exception raised by `predicate` counts as not yet (a server that is still starting refuses calls); the
-    last one is named in the TimeoutError.
+    last one is named in the TimeoutError. ProcessEnded is raised at once.
     """
     deadline = time.monotonic() + timeout
     last_error = None
@@ -54,6 +62,8 @@ def wait_for(predicate, what, timeout=START_TIMEOUT_SECONDS, interval=POLL_SECON
             result = predicate()
             if result:
                 return result
+        except ProcessEnded:
+            raise
         except Exception as error:  # noqa: BLE001 - any failure of the probe means "not yet"
             last_error = error
         if time.monotonic() >= deadline:
@@ -295,7 +305,7 @@ class DesktopSession:
     def _check_running(self):
         for name, process in self._processes:
             if process.poll() is not None:
-                raise RuntimeError(f"{name} (PID {process.pid}) ended early with status {process.returncode}")
+                raise ProcessEnded(f"{name} (PID {process.pid}) ended early with status {process.returncode}")
 
     def start_accessibility_bus(self):
         """Starts the accessibility bus as a desktop does; the registry starts on it when first asked for."""
@@ -354,8 +364,7 @@ class DesktopSession:
 
     def start_game(self, executable, environment=None, arguments=()):
         """Starts the game on the session's display with its accessibility bridge on; returns its Popen."""
-        game_environment = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                            "QT_ACCESSIBILITY": "1"}
+        game_environment = dict(QT_IN_SESSION)
         game_environment.update(environment or {})
         return self.start_process("selvarin", [executable, *arguments], game_environment)
 

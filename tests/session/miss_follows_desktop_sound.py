@@ -18,7 +18,8 @@ from desktop_session import DesktopSession, wait_for
 SELVARIN = None
 AUDIBLE = 0.05  # of full scale
 SOUND_TIMEOUT_SECONDS = 15
-# How long a miss is listened to for a sound that should not come; the heard miss's sound comes well within it.
+# How long a miss, once made, is listened to for a sound that should not come; the heard miss's sound comes well
+# within it.
 SILENCE_SECONDS = 3
 LOUD_THEME_PEAK = 0.8  # the default theme's bell peaks near 0.3
 
@@ -81,6 +82,18 @@ class BellWatcher:
         return False
 
 
+def named(window, name):
+    """The one element of the game's window (a pyatspi Accessible) that a screen reader calls `name`."""
+    found = [window[index] for index in range(window.childCount) if window[index].name == name]
+    assert len(found) == 1, f"{len(found)} elements named {name!r}"
+    return found[0]
+
+
+def text_of(element):
+    text = element.queryText()
+    return text.getText(0, text.characterCount)
+
+
 def click(window, point):
     subprocess.run(["xdotool", "mousemove", "--window", str(window), str(point[0]), str(point[1]), "click", "1"],
                    check=True, timeout=10)
@@ -115,19 +128,26 @@ class MissFollowsDesktopSound(unittest.TestCase):
     def one_miss(self, event_sounds_on, loud_theme=False):
         """A session with a sound server and a recorder, the game in it with its settings in a key file of the
         session's home, problem 1 set up and one miss made while a bell watcher listens; yields the session,
-        the game's window, the recording and the watcher."""
+        the game's window, the recording and the watcher. With event sounds off it returns only once the miss box
+        reads the miss, over the accessibility bus, so that silence afterwards is the silence of a miss made."""
         with DesktopSession() as session:
+            if not event_sounds_on:
+                session.start_accessibility_bus()
             recording = session.record_sound(session.start_sound_server())
             os.environ["GSETTINGS_BACKEND"] = "keyfile"  # for gsettings here and for the game
             set_event_sounds(event_sounds_on)
             if loud_theme:
                 write_loud_sound_theme(os.environ["XDG_DATA_HOME"], "selvarin-test-loud")
                 set_sound_setting("theme-name", "selvarin-test-loud")
-            window = session.wait_for_x_window(session.start_game(SELVARIN))
+            game = session.start_game(SELVARIN)
+            window = session.wait_for_x_window(game)
             click(window, SET_UP)
             with BellWatcher(session.display) as bell:
                 bell.ring_own_bell()
                 click(window, GIVEN_CELL)
+                if not event_sounds_on:
+                    miss_box = named(session.accessible_application(game)[0], "お手つき回数")
+                    wait_for(lambda: text_of(miss_box) == "1", "the miss box to read the miss")
                 yield session, window, recording, bell
 
     def test_a_miss_is_heard_through_the_sound_server_and_rings_no_bell(self):

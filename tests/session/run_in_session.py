@@ -9,9 +9,8 @@ that the toolkit describes widgets and sends their events as it does on a deskto
 import argparse
 import sys
 
-from desktop_session import DesktopSession, wait_for
+from desktop_session import QT_IN_SESSION, DesktopSession, wait_for
 
-QT_IN_SESSION = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"}
 
 
 def main():

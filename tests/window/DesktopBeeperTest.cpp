@@ -38,6 +38,9 @@ protected:
         themeNames << themeName;
         if (!answers)
             return DesktopBeeper::playThemeSound(themeName);
+        // A test that polls may beep more often than it gave answers for: the sound then fails.
+        if (answers->empty())
+            return false;
         const bool isPlayed = answers->front();
         answers->pop_front();
         return isPlayed;

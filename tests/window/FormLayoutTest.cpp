@@ -4,7 +4,6 @@
 
 #include "CaptionLabel.h"
 #include "ElementFont.h"
-#include "ImageComparison.h"
 #include "PictureBox.h"
 
 #include "assets/Pictures.h"

@@ -18,7 +18,8 @@ check() {
     local out err status lines
     local -a variables
     read -r -a variables <<<"$environment"
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" "$game" "$@" 2>"$errors")
+    # Bounded, so that a display that does answer after all fails the case instead of hanging the test.
+    out=$(timeout -k 5 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" "$game" "$@" 2>"$errors")
     status=$?
     err=$(<"$errors")
     lines=$(printf '%s' "$err" | grep -c '')
@@ -52,7 +53,7 @@ check "a toolkit option without its value" 2 "" 2 "selvarin: Missing value after
 check "help wins over the toolkit's options" 0 "Usage: *" 0 "" "" -platform xcb -style Fusion --help
 
 check "no display at all" 1 "" 1 "$display_needed" ""
-check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (could not connect to display :97)}" "DISPLAY=:97"
+check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (could not connect to display :65000)}" "DISPLAY=:65000"
 check "a Wayland display nobody serves" 1 "" 1 "$display_needed" "WAYLAND_DISPLAY=selvarin-test-none XDG_RUNTIME_DIR=/tmp"
 check "a missing plugin before one that has no display" 1 "" 1 "$display_needed" "QT_QPA_PLATFORM=wayland;xcb"
 check "a platform Qt does not know" 1 "" 1 \
