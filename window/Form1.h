@@ -4,6 +4,8 @@
 #include "FormElements.h"
 #include "FormRenderer.h"
 #include "GlyphPictures.h"
+#include "TickSchedule.h"
+#include "TimeSource.h"
 
 #include "logic/Effects.h"
 #include "logic/Game.h"
@@ -19,13 +21,14 @@ class Beeper;
 // Made with all its elements (named as the game names them, see FormLayout.h), it runs StartUp before it is
 // first shown. Every handled event runs exactly one operation and then renders the game's state; no rule
 // of the game is decided here. It carries out the game's effects: the clock is `Timer1`, the beep goes to
-// the given beeper.
+// the given beeper. The clock's ticks are counted on `time`: each timeout runs ClockTick once for every
+// whole period that has passed since the clock was started and not yet been counted.
 class Form1 : public QWidget, private Effects {
     Q_OBJECT
 
 public:
-    // `beeper` must outlive the window.
-    explicit Form1(Beeper &beeper, QWidget *parent = nullptr);
+    // `beeper` and `time` must outlive the window.
+    explicit Form1(Beeper &beeper, const TimeSource &time = TimeSource::steady(), QWidget *parent = nullptr);
 
     const GameState &state() const { return game.state(); }
 
@@ -44,6 +47,7 @@ private:
     void beep() override;
 
     void createTimer();
+    void aimTimer1AtNextTick();
     void connectEvents();
     std::string numberText() const;
     void render();
@@ -52,6 +56,7 @@ private:
     GlyphPictures pictures;
     FormElements elements;
     QTimer *Timer1 = nullptr;
+    TickSchedule clockTicks;
     Game game;
     FormRenderer renderer;
 };

@@ -10,7 +10,7 @@
 
 namespace selvarin {
 
-FormFixture::FormFixture() : window(std::make_unique<Form1>(beeper))
+FormFixture::FormFixture() : window(std::make_unique<Form1>(beeper, time))
 {
     timer1().installEventFilter(this);
     window->show();
@@ -42,8 +42,9 @@ void FormFixture::pressAndRelease(QWidget *pressed, QWidget *released)
     QTest::mouseRelease(released, Qt::LeftButton, Qt::NoModifier, released->rect().center());
 }
 
-bool FormFixture::tick()
+bool FormFixture::tick(int milliseconds)
 {
+    time.advance(milliseconds);
     QTimer &clock = timer1();
     if (!clock.isActive())
         return false;
