@@ -3,6 +3,7 @@
 #include "DesktopBeeper.h"
 #include "Form1.h"
 #include "SystemBeeper.h"
+#include "X11SharedMemory.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, DisplayNeeded, "");
         return EXIT_FAILURE;
     }
+    selvarin::sendX11PixelsOverTheConnection();
     toolkitHandler = qInstallMessageHandler(holdBackStartMessage);
     QApplication application(argc, argv);
     releaseStartMessages();
