@@ -1,31 +1,13 @@
 // A picture as a picture box holds it: the image itself and, for a glyph, a sharper drawing for scaled screens.
 #pragma once
 
+#include "LazyPixmap.h"
+
 #include <QPixmap>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 namespace selvarin {
-
-// A pixmap made the first time it is asked for, and then kept.
-class LazyPixmap {
-public:
-    explicit LazyPixmap(std::function<QPixmap()> make) : make(std::move(make)) {}
-
-    const QPixmap &pixmap() const
-    {
-        if (!made)
-            made = make();
-        return *made;
-    }
-    bool isMade() const { return made.has_value(); }
-
-private:
-    std::function<QPixmap()> make;
-    mutable std::optional<QPixmap> made;
-};
 
 // `image` is the picture, shown pixel for pixel on an unscaled screen. `master`, where there is one, is
 // the same picture drawn at twice the size with a device pixel ratio of 2, so that it covers the same
