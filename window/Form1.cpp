@@ -10,15 +10,19 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace selvarin {
 
 namespace {
 // The clock comes to life ticking this fast; StartUp stops it before its first tick.
 constexpr int CreatedTimerPeriodMilliseconds = 100;
+// How far a timeout may miss its tick before the timer is set again; see aimTimer1AtNextTick.
+constexpr int TimerSlackMilliseconds = 5;
 } // namespace
 
-Form1::Form1(Beeper &beeper, QWidget *parent)
-    : GameWindow(parent), beeper(beeper), elements(buildForm(*this, pictures)), game(*this),
+Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
+    : GameWindow(parent), beeper(beeper), elements(buildForm(*this, pictures)), clockTicks(time), game(*this),
       renderer(elements, pictures)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -36,7 +40,10 @@ void Form1::createTimer()
 {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->start(CreatedTimerPeriodMilliseconds);
+    // A coarse timer may fire up to a twentieth of its period late, and its first timeouts come late
+    // while it aligns with others; a precise one fires on its tick.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    startClock(CreatedTimerPeriodMilliseconds);
 }
 
 void Form1::connectEvents()
@@ -52,10 +59,24 @@ void Form1::connectEvents()
         connect(member, &PictureBox::clicked, this, &Form1::onPicture2Clicked);
 }
 
+// However late this timeout comes, every period that has passed is a tick: after a stall the missed
+// seconds are counted at once and the time box shows the true time, in one render.
 void Form1::onTimer1Timeout()
 {
-    game.ClockTick();
+    for (qint64 due = clockTicks.takeDueTicks(); due > 0; --due)
+        game.ClockTick();
+    aimTimer1AtNextTick();
     render();
+}
+
+// A precise periodic timer keeps to its own schedule without drifting, so while its timeouts land on the
+// ticks it is left alone. After a stall it counts its next period from the late timeout, off the ticks:
+// it is then set to fire at the next tick, and back to the full period once that one has come.
+void Form1::aimTimer1AtNextTick()
+{
+    const int wait = clockTicks.millisecondsToNextTick();
+    if (std::abs(wait - Timer1->interval()) > TimerSlackMilliseconds)
+        Timer1->start(wait);
 }
 
 void Form1::onCommand1Clicked()
@@ -94,7 +115,11 @@ void Form1::onPicture2Clicked(int member)
     render();
 }
 
-void Form1::startClock(int periodMilliseconds) { Timer1->start(periodMilliseconds); }
+void Form1::startClock(int periodMilliseconds)
+{
+    clockTicks.start(periodMilliseconds);
+    Timer1->start(periodMilliseconds);
+}
 
 void Form1::stopClock() { Timer1->stop(); }
 

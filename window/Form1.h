@@ -5,6 +5,8 @@
 #include "FormRenderer.h"
 #include "GameWindow.h"
 #include "GlyphPictures.h"
+#include "TickSchedule.h"
+#include "TimeSource.h"
 
 #include "logic/Effects.h"
 #include "logic/Game.h"
@@ -18,13 +20,14 @@ class Beeper;
 // Made with all its elements (under their fixed names, see FormLayout.h), it runs StartUp before it is
 // first shown. Every handled event runs exactly one operation and then renders the game's state; no rule
 // of the game is decided here. It carries out the game's effects: the clock is `Timer1`, the beep goes to
-// the given beeper.
+// the given beeper. The clock's ticks are counted on `time`: each timeout runs ClockTick once for every
+// whole period that has passed since the clock was started and not yet been counted.
 class Form1 : public GameWindow, private Effects {
     Q_OBJECT
 
 public:
-    // `beeper` must outlive the window.
-    explicit Form1(Beeper &beeper, QWidget *parent = nullptr);
+    // `beeper` and `time` must outlive the window.
+    explicit Form1(Beeper &beeper, const TimeSource &time = TimeSource::steady(), QWidget *parent = nullptr);
 
     const GameState &state() const { return game.state(); }
 
@@ -50,6 +53,7 @@ private:
     void beep() override;
 
     void createTimer();
+    void aimTimer1AtNextTick();
     void connectEvents();
     std::string numberText() const;
     void render();
@@ -59,6 +63,7 @@ private:
     FormElements elements;
     // The game's clock.
     QTimer *Timer1 = nullptr;
+    TickSchedule clockTicks;
     Game game;
     FormRenderer renderer;
 };

@@ -7,16 +7,26 @@ namespace selvarin {
 
 namespace {
 
+// Made from an image that nothing else holds, the pixmap takes its pixels over instead of copying them.
+QPixmap pixmapOf(QImage image) { return QPixmap::fromImage(std::move(image)); }
+
+// The ratio goes on the image before it becomes a pixmap: a pixmap's setDevicePixelRatio detaches it, which
+// would copy every pixel of the master.
+QPixmap masterPixmap(Glyph glyph)
+{
+    QImage master = glyphMaster(glyph);
+    master.setDevicePixelRatio(2);
+    return pixmapOf(std::move(master));
+}
+
 ScalablePicture glyphPicture(Glyph glyph)
 {
-    QPixmap master = QPixmap::fromImage(glyphMaster(glyph));
-    master.setDevicePixelRatio(2);
-    return {QPixmap::fromImage(glyphImage(glyph)), master};
+    return {pixmapOf(glyphImage(glyph)), std::make_shared<LazyPixmap>([glyph] { return masterPixmap(glyph); })};
 }
 
 } // namespace
 
-GlyphPictures::GlyphPictures() : coverPicture{QPixmap::fromImage(coverImage()), {}}
+GlyphPictures::GlyphPictures() : coverPicture{pixmapOf(coverImage()), {}}
 {
     for (int set = 1; set <= PictureNames::GlyphSetCount; ++set)
         for (int index = 0; index < PictureNames::GlyphsPerSet; ++index)

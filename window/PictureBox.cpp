@@ -31,7 +31,7 @@ QColor PictureBox::shownBackColour() const { return back.value_or(palette().colo
 void PictureBox::setPicture(const ScalablePicture &picture)
 {
     // Taking the same image again changes nothing on the screen.
-    if (picture.image.cacheKey() == shown.image.cacheKey() && picture.master.cacheKey() == shown.master.cacheKey())
+    if (picture.image.cacheKey() == shown.image.cacheKey() && picture.master == shown.master)
         return;
     shown = picture;
     update();

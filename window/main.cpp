@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "ProgramStart.h"
 #include "SessionBus.h"
+#include "X11SharedMemory.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     selvarin::preventSessionBusAutolaunch();
+    selvarin::sendX11PixelsOverTheConnection();
     toolkitHandler = qInstallMessageHandler(holdBackStartMessage);
     QApplication application(argc, argv);
     releaseStartMessages();

@@ -3,6 +3,7 @@
 #include "Beeper.h"
 #include "Form1.h"
 #include "FormLayout.h"
+#include "ManualTimeSource.h"
 
 #include "tests/logic/ProblemCells.h"
 
@@ -55,7 +56,7 @@ protected:
 // A shown window with problem 1 set up; every test of the window uses the same window.
 class OpenGame {
 public:
-    OpenGame() : form(beeper)
+    OpenGame() : form(beeper, time)
     {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
@@ -69,9 +70,10 @@ public:
         flushRepaint();
     }
 
-    // One tick of the clock, delivered as the timer delivers it.
+    // One tick of the clock, delivered as the timer delivers it a period after the last.
     void tick()
     {
+        time.advance(Game::ClockPeriodMilliseconds);
         QTimer *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
         QTimerEvent event(timer->timerId());
         QCoreApplication::sendEvent(timer, &event);
@@ -95,6 +97,7 @@ public:
     static void flushRepaint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
     SilentBeeper beeper;
+    ManualTimeSource time;
     Form1 form;
 };
 

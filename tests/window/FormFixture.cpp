@@ -17,15 +17,15 @@ namespace selvarin {
 namespace {
 // In the order the game's main makes it: the face first, then the screen reader's interfaces, so that one
 // watching from the start finds every widget as the game describes it.
-std::unique_ptr<Form1> openWindow(Beeper &beeper)
+std::unique_ptr<Form1> openWindow(Beeper &beeper, const TimeSource &time)
 {
     useLightFace();
     installAccessibleInterfaces();
-    return std::make_unique<Form1>(beeper);
+    return std::make_unique<Form1>(beeper, time);
 }
 } // namespace
 
-FormFixture::FormFixture() : window(openWindow(beeper))
+FormFixture::FormFixture() : window(openWindow(beeper, time))
 {
     timer1().installEventFilter(this);
     window->show();
@@ -57,8 +57,9 @@ void FormFixture::pressAndRelease(QWidget *pressed, QWidget *released)
     QTest::mouseRelease(released, Qt::LeftButton, Qt::NoModifier, released->rect().center());
 }
 
-bool FormFixture::tick()
+bool FormFixture::tick(int milliseconds)
 {
+    time.advance(milliseconds);
     QTimer &clock = timer1();
     if (!clock.isActive())
         return false;

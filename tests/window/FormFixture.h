@@ -4,6 +4,7 @@
 #include "Beeper.h"
 #include "Form1.h"
 #include "FormLayout.h"
+#include "ManualTimeSource.h"
 
 #include <QObject>
 #include <QPoint>
@@ -23,8 +24,9 @@ public:
     int beeps = 0;
 };
 
-// Opens a fresh window per test. The clock's real ticks are held back, so that times are exact however
-// long a test runs; tick() lets one through, exactly as the timer would deliver it.
+// Opens a fresh window per test. The clock's real timeouts are held back and its time moves only when a
+// test says, so that times are exact however long a test runs; tick() lets one timeout through, exactly
+// as the timer would deliver it.
 class FormFixture : public QObject {
     Q_OBJECT
 
@@ -51,8 +53,9 @@ public:
     void click(const QString &name, int member = -1) { click(element(name, member)); }
     // Press over one element and release over another.
     void pressAndRelease(QWidget *pressed, QWidget *released);
-    // One tick of `Timer1`, if it runs; returns whether it did.
-    bool tick();
+    // Lets `milliseconds` pass (by default one period) and then one timeout of `Timer1` through, if it
+    // runs; returns whether it did.
+    bool tick(int milliseconds = Game::ClockPeriodMilliseconds);
     // Clears the text box and types `text` into it with the keyboard.
     void type(const QString &boxName, const QString &text);
 
@@ -76,6 +79,7 @@ protected:
 
 private:
     RecordingBeeper beeper;
+    ManualTimeSource time;
     std::unique_ptr<Form1> window;
     bool isTickLetThrough = false;
 };

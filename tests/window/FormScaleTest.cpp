@@ -63,6 +63,7 @@ private slots:
     void framesAndTextsGrowWithTheScreen();
     void kanjiAreDrawnFromTheirMasters_data();
     void kanjiAreDrawnFromTheirMasters();
+    void mastersAreDecodedOnlyForAScaledScreen();
 };
 
 // High-DPI scaling is on by itself in Qt 6: the screen's scale reaches the window untouched.
@@ -153,6 +154,28 @@ void FormScaleTest::kanjiAreDrawnFromTheirMasters()
         const QByteArray distances = QStringLiteral("from the master %1, from the image %2").arg(fromMaster).arg(fromImage).toLatin1();
         QVERIFY2(fromMaster < 3 && fromImage > 3 * fromMaster, distances);
     }
+}
+
+// The masters cost memory and start-up time that an unscaled screen never repays, so they wait for a scaled
+// one to draw them; a glyph's master is then decoded for all the boxes that show it.
+void FormScaleTest::mastersAreDecodedOnlyForAScaledScreen()
+{
+    FormFixture fixture;
+    fixture.setUp(1);
+    const int cell = firstEmptyCell();
+    fixture.place(solutionSlot(cell), cell);
+    fixture.click("Command2");
+    fixture.form().grab();
+    int withMaster = 0;
+    int decoded = 0;
+    for (const PictureBox *box : fixture.form().findChildren<PictureBox *>()) {
+        if (!box->picture().master)
+            continue;
+        ++withMaster;
+        decoded += box->picture().master->isMade();
+    }
+    QVERIFY(withMaster > 0);
+    QCOMPARE(decoded, screenScale() > 1 ? withMaster : 0);
 }
 
 QTEST_MAIN(FormScaleTest)

@@ -1,0 +1,382 @@
+// Starts window programs in turn on a private X server and reports, for each, the time until its window is
+// mapped, its peak memory, and the CPU time and wakeups of an idle second with its clock running.
+//
+// Usage: window_start_benchmark [--rounds N] [--idle SECONDS] LABEL=COMMAND...
+// COMMAND is split at blanks; leading NAME=VALUE words go into its environment. The first program is the
+// reference that the others' ratios are taken to. Each round starts every program once, in an order that
+// turns by one each round, after one warm-up round that is not counted; the figures are medians.
+#include "FormLayout.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// From the window's map until the counters are read: the game is set up and its clock is running by then.
+constexpr auto SettleTime = 1500ms;
+// Long enough for a slow start on a loaded machine; a window that takes longer is a failure, not a figure.
+constexpr auto MapTimeout = 30s;
+
+struct Program {
+    std::string label;
+    std::vector<std::string> environment;
+    std::vector<std::string> arguments;
+};
+
+struct Sample {
+    double mapMilliseconds = 0;
+    double peakMebibytes = 0;
+    double cpuMillisecondsPerSecond = 0;
+    double serverCpuMillisecondsPerSecond = 0;
+    double wakeupsPerSecond = 0;
+};
+
+// Thrown, so that the programs and the server started so far are ended on the way out.
+[[noreturn]] void fail(const std::string &message) { throw std::runtime_error(message); }
+
+Program parseProgram(const std::string &argument)
+{
+    const auto equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0)
+        fail("expected LABEL=COMMAND, got: " + argument);
+    Program program{argument.substr(0, equals), {}, {}};
+    std::istringstream words(argument.substr(equals + 1));
+    for (std::string word; words >> word;) {
+        if (program.arguments.empty() && word.find('=') != std::string::npos)
+            program.environment.push_back(word);
+        else
+            program.arguments.push_back(word);
+    }
+    if (program.arguments.empty())
+        fail("no command for " + program.label);
+    return program;
+}
+
+pid_t spawn(const std::vector<std::string> &arguments, const std::vector<std::string> &environment)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char *> envp;
+    for (const std::string &variable : environment)
+        envp.push_back(const_cast<char *>(variable.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()); error != 0)
+        fail("cannot start " + arguments[0] + ": " + std::strerror(error));
+    return pid;
+}
+
+// Ends a process this program started: politely, then for good if it has not gone within five seconds.
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    const auto deadline = Clock::now() + 5s;
+    while (Clock::now() < deadline) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(10ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// A started program, ended when this goes, also when a measurement fails half-way.
+class Child {
+public:
+    explicit Child(pid_t pid) : pid(pid) {}
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+    ~Child() { stop(pid); }
+
+    const pid_t pid;
+};
+
+// A private X server, so that nothing else draws or wakes while a program is measured.
+class XServer {
+public:
+    XServer()
+    {
+        int displayPipe[2];
+        if (pipe(displayPipe) != 0)
+            fail("cannot make a pipe");
+        // The server writes its display number to the pipe once it accepts connections.
+        pid = spawn({"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                     "tcp"},
+                    {"PATH=/usr/bin:/bin"});
+        close(displayPipe[1]);
+        pollfd ready{displayPipe[0], POLLIN, 0};
+        char number[16] = {};
+        if (poll(&ready, 1, 20000) != 1 || read(displayPipe[0], number, sizeof number - 1) <= 0) {
+            stop(pid);
+            fail("Xvfb did not start");
+        }
+        close(displayPipe[0]);
+        display = ":" + std::to_string(std::atoi(number));
+    }
+    ~XServer() { stop(pid); }
+
+    pid_t pid = 0;
+    std::string display;
+};
+
+// CPU time and voluntary context switches (the times a thread went to sleep and was woken) of all the
+// threads of a process.
+struct Counters {
+    double cpuMilliseconds = 0;
+    long wakeups = 0;
+};
+
+Counters readCounters(pid_t pid)
+{
+    Counters counters;
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds)
+            counters.cpuMilliseconds += nanoseconds / 1e6;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                counters.wakeups += std::atol(line.c_str() + std::strlen("voluntary_ctxt_switches:"));
+    }
+    return counters;
+}
+
+double peakMebibytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + std::strlen("VmHWM:")) / 1024;
+    return 0;
+}
+
+class Measurer {
+public:
+    Measurer(const XServer &server, std::chrono::seconds idle) : server(server), idle(idle)
+    {
+        connection = xcb_connect(server.display.c_str(), nullptr);
+        if (xcb_connection_has_error(connection))
+            fail("cannot connect to " + server.display);
+        root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+        home = std::filesystem::temp_directory_path() / ("window-start-benchmark-" + std::to_string(getpid()));
+        std::filesystem::create_directories(home);
+        std::filesystem::permissions(home, std::filesystem::perms::owner_all);
+    }
+    ~Measurer()
+    {
+        xcb_disconnect(connection);
+        std::filesystem::remove_all(home);
+    }
+
+    Sample measure(const Program &program)
+    {
+        std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "HOME=" + home.string(),
+                                                "XDG_RUNTIME_DIR=" + home.string(), "LANG=C.UTF-8",
+                                                "DISPLAY=" + server.display, "QT_QPA_PLATFORM=xcb"};
+        environment.insert(environment.end(), program.environment.begin(), program.environment.end());
+        drainEvents();
+        const auto started = Clock::now();
+        const Child child(spawn(program.arguments, environment));
+        const pid_t pid = child.pid;
+        const std::optional<xcb_window_t> window = waitForMap(started + MapTimeout);
+        if (!window)
+            fail(program.label + ": no window was mapped");
+        Sample sample;
+        sample.mapMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        std::this_thread::sleep_for(SettleTime / 3);
+        clickSetUpButton(*window);
+        std::this_thread::sleep_for(SettleTime - SettleTime / 3);
+
+        const Counters before = readCounters(pid);
+        const Counters serverBefore = readCounters(server.pid);
+        const auto idleStarted = Clock::now();
+        std::this_thread::sleep_for(idle);
+        const Counters after = readCounters(pid);
+        const Counters serverAfter = readCounters(server.pid);
+        const double seconds = std::chrono::duration<double>(Clock::now() - idleStarted).count();
+        sample.cpuMillisecondsPerSecond = (after.cpuMilliseconds - before.cpuMilliseconds) / seconds;
+        sample.serverCpuMillisecondsPerSecond = (serverAfter.cpuMilliseconds - serverBefore.cpuMilliseconds) / seconds;
+        sample.wakeupsPerSecond = double(after.wakeups - before.wakeups) / seconds;
+        sample.peakMebibytes = peakMebibytes(pid);
+        return sample;
+    }
+
+private:
+    void drainEvents()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
+            std::free(event);
+    }
+
+    std::optional<xcb_window_t> waitForMap(Clock::time_point deadline)
+    {
+        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+        while (Clock::now() < deadline) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                std::optional<xcb_window_t> mapped;
+                if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                    const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                    if (!map->override_redirect)
+                        mapped = map->window;
+                }
+                std::free(event);
+                if (mapped)
+                    return mapped;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            poll(&readable, 1, int(std::max<long>(left.count(), 0)));
+        }
+        return std::nullopt;
+    }
+
+    // A real click, through the server's input, at the set-up button's place: it starts the game's clock.
+    // Every program gets the same click there.
+    void clickSetUpButton(xcb_window_t window)
+    {
+        const selvarin::ElementLayout *button = nullptr;
+        for (const selvarin::ElementLayout &element : selvarin::formLayout())
+            if (element.name == QLatin1String("Command1"))
+                button = &element;
+        const QPoint centre = button->geometry.center();
+        xcb_translate_coordinates_reply_t *onRoot = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, root, int16_t(centre.x()), int16_t(centre.y())),
+            nullptr);
+        if (!onRoot)
+            fail("the window went away before the click");
+        xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, onRoot->dst_x, onRoot->dst_y, 0);
+        xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(connection);
+        std::free(onRoot);
+    }
+
+    const XServer &server;
+    std::chrono::seconds idle;
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = 0;
+    std::filesystem::path home;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Metric {
+    const char *name;
+    const char *format;
+    double Sample::*value;
+};
+
+const Metric Metrics[] = {
+    {"time to map, ms", "%8.1f", &Sample::mapMilliseconds},
+    {"peak RSS, MiB", "%8.2f", &Sample::peakMebibytes},
+    {"idle CPU with the clock running, ms/s", "%8.3f", &Sample::cpuMillisecondsPerSecond},
+    {"X server CPU meanwhile, ms/s", "%8.3f", &Sample::serverCpuMillisecondsPerSecond},
+    {"wakeups (voluntary switches) per second", "%8.2f", &Sample::wakeupsPerSecond},
+};
+
+void report(const std::vector<Program> &programs, const std::vector<std::vector<Sample>> &samples)
+{
+    for (const Metric &metric : Metrics) {
+        std::printf("\n%s: median (min to max), ratio of medians to %s\n", metric.name, programs.front().label.c_str());
+        std::vector<double> medians;
+        for (std::size_t index = 0; index < programs.size(); ++index) {
+            std::vector<double> values;
+            for (const Sample &sample : samples[index])
+                values.push_back(sample.*metric.value);
+            medians.push_back(median(values));
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            std::printf("  %-28s", programs[index].label.c_str());
+            std::printf(metric.format, medians.back());
+            std::printf("  (");
+            std::printf(metric.format, *low);
+            std::printf(" to");
+            std::printf(metric.format, *high);
+            std::printf(")  %.2f×\n", medians.front() > 0 ? medians.back() / medians.front() : 0.0);
+        }
+    }
+}
+
+int run(int argc, char *argv[])
+{
+    int rounds = 7;
+    std::chrono::seconds idle = 5s;
+    std::vector<Program> programs;
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (argument == "--rounds" && index + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++index]));
+        else if (argument == "--idle" && index + 1 < argc)
+            idle = std::chrono::seconds(std::max(1, std::atoi(argv[++index])));
+        else
+            programs.push_back(parseProgram(argument));
+    }
+    if (programs.empty())
+        fail("usage: window_start_benchmark [--rounds N] [--idle SECONDS] LABEL=COMMAND...");
+
+    XServer server;
+    Measurer measurer(server, idle);
+    std::vector<std::vector<Sample>> samples(programs.size());
+    for (int round = 0; round <= rounds; ++round) {
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+            const std::size_t index = (turn + std::size_t(round)) % programs.size();
+            const Sample sample = measurer.measure(programs[index]);
+            if (round > 0)
+                samples[index].push_back(sample);
+            if (sample.wakeupsPerSecond < 0.9)
+                std::fprintf(stderr, "%s woke %.2f times a second: is its clock running?\n",
+                             programs[index].label.c_str(), sample.wakeupsPerSecond);
+        }
+        std::fprintf(stderr, round == 0 ? "warm-up round done\n" : "round %d of %d done\n", round, rounds);
+    }
+    std::printf("%d rounds, %lld s idle each, on a private Xvfb\n", rounds, static_cast<long long>(idle.count()));
+    report(programs, samples);
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "window_start_benchmark: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,17 @@
+// A clock that moves only when told to, for tests and benchmarks that need exact seconds however long they run.
+#pragma once
+
+#include "TimeSource.h"
+
+namespace selvarin {
+
+class ManualTimeSource : public TimeSource {
+public:
+    qint64 nowMilliseconds() const override { return now; }
+    void advance(qint64 milliseconds) { now += milliseconds; }
+
+private:
+    qint64 now = 0;
+};
+
+} // namespace selvarin
