@@ -10,7 +10,6 @@
 #include <canberra.h>
 
 #include <optional>
-#include <type_traits>
 
 namespace selvarin {
 
@@ -40,6 +39,14 @@ void silenceAlsa()
         setErrorHandler(ignoreAlsaError);
 }
 
+// Points `function` at the symbol `name` of `library`; false where it has none.
+template <typename Function>
+bool resolveInto(QLibrary &library, Function &function, const char *name)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
 // The few GIO functions the settings need, looked up when the first beep asks for them. Linked, GIO and the
 // libraries it brings would add over a megabyte to every start, also of games in which nothing is missed.
 struct Gio {
@@ -62,8 +69,7 @@ struct Gio {
             QLibrary library(QStringLiteral("gio-2.0"), 0);
             Gio found{};
             const auto resolve = [&library](auto &function, const char *name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-                return function != nullptr;
+                return resolveInto(library, function, name);
             };
             if (resolve(found.schemaSourceGetDefault, "g_settings_schema_source_get_default")
                 && resolve(found.schemaSourceLookup, "g_settings_schema_source_lookup")
@@ -81,6 +87,36 @@ struct Gio {
         return gio ? &*gio : nullptr;
     }
 };
+
+// libcanberra, looked up on the first beep like GIO: linked, it and the codec and database libraries it
+// brings would be loaded at every start.
+struct Canberra {
+    decltype(&ca_context_create) create;
+    decltype(&ca_context_destroy) destroy;
+    decltype(&ca_context_change_props) changeProps;
+    decltype(&ca_context_open) open;
+    decltype(&ca_context_play) play;
+
+    // Null where libcanberra cannot be loaded.
+    static const Canberra *load()
+    {
+        static const std::optional<Canberra> canberra = []() -> std::optional<Canberra> {
+            QLibrary library(QStringLiteral("canberra"), 0);
+            Canberra found{};
+            if (resolveInto(library, found.create, "ca_context_create")
+                && resolveInto(library, found.destroy, "ca_context_destroy")
+                && resolveInto(library, found.changeProps, "ca_context_change_props")
+                && resolveInto(library, found.open, "ca_context_open")
+                && resolveInto(library, found.play, "ca_context_play"))
+                return found;
+            return std::nullopt;
+        }();
+        return canberra ? &*canberra : nullptr;
+    }
+};
+
+// libcanberra's own theme, which plays where the desktop names none.
+constexpr auto DefaultThemeName = "freedesktop";
 
 } // namespace
 
@@ -136,7 +172,8 @@ private:
     gulong changeHandler = 0;
 };
 
-void DesktopBeeper::ContextDeleter::operator()(ca_context *context) const { ca_context_destroy(context); }
+// Only a context made through a loaded libcanberra is ever held.
+void DesktopBeeper::ContextDeleter::operator()(ca_context *context) const { Canberra::load()->destroy(context); }
 
 DesktopBeeper::DesktopBeeper(const QString &applicationName, const QString &applicationId)
     : applicationName(applicationName.toUtf8()), applicationId(applicationId.toUtf8())
@@ -157,24 +194,29 @@ void DesktopBeeper::beep()
 
 bool DesktopBeeper::playThemeSound(const QByteArray &themeName)
 {
+    const Canberra *canberra = Canberra::load();
+    if (!canberra)
+        return false;
     if (!context) {
         ca_context *made = nullptr;
-        if (ca_context_create(&made) != CA_SUCCESS)
+        if (canberra->create(&made) != CA_SUCCESS)
             return false;
         context.reset(made);
         silenceAlsa();
-        ca_context_change_props(made, CA_PROP_APPLICATION_NAME, applicationName.constData(), CA_PROP_APPLICATION_ID,
+        canberra->changeProps(made, CA_PROP_APPLICATION_NAME, applicationName.constData(), CA_PROP_APPLICATION_ID,
                                 applicationId.constData(), nullptr);
         // Opened before the first sound is played, so that the first miss is heard too. Where no sound server
         // answers yet, each play tries again, so a server that starts after the game is still heard.
-        ca_context_open(made);
+        canberra->open(made);
     }
-    if (!themeName.isEmpty() && themeName != contextThemeName) {
-        ca_context_change_props(context.get(), CA_PROP_CANBERRA_XDG_THEME_NAME, themeName.constData(), nullptr);
-        contextThemeName = themeName;
+    // A desktop that stops naming a theme gets libcanberra's own back, as a game started then would.
+    const QByteArray wantedTheme = themeName.isEmpty() && !contextThemeName.isEmpty() ? QByteArray(DefaultThemeName) : themeName;
+    if (!wantedTheme.isEmpty() && wantedTheme != contextThemeName) {
+        canberra->changeProps(context.get(), CA_PROP_CANBERRA_XDG_THEME_NAME, wantedTheme.constData(), nullptr);
+        contextThemeName = wantedTheme;
     }
     // "volatile" lets the sound server keep the decoded sound for the next miss without holding it forever.
-    return ca_context_play(context.get(), 0, CA_PROP_EVENT_ID, WarningEventId, CA_PROP_EVENT_DESCRIPTION,
+    return canberra->play(context.get(), 0, CA_PROP_EVENT_ID, WarningEventId, CA_PROP_EVENT_DESCRIPTION,
                            WarningDescription, CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL,
                            "volatile", nullptr)
         == CA_SUCCESS;
