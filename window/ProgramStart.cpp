@@ -125,11 +125,6 @@ QString missingPluginLine(const QString &plugin, const QStringList &toolkitMessa
         .arg(plugin, installed, other);
 }
 
-bool isDark(const QPalette &palette)
-{
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-}
-
 // A style with a dark variant of its own (adwaita-dark) paints buttons and boxes in its own dark colours
 // whatever the palette says. Its light sibling, or else Qt's own Fusion, paints them with the palette.
 // Fusion itself always paints with the palette, though its standard palette follows the desktop's.
@@ -207,6 +202,11 @@ QTranslator *installToolkitTranslations(QCoreApplication &application, const QLo
         return nullptr;
     application.installTranslator(translator.get());
     return translator.release();
+}
+
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
 
 // Qt builds this palette itself where no platform theme gives one; Fusion's standard palette returns the

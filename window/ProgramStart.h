@@ -33,6 +33,9 @@ QString startFailureLine(const QStringList &toolkitMessages = {});
 // system has one; returns it, owned by `application`, or null.
 QTranslator *installToolkitTranslations(QCoreApplication &application, const QLocale &locale);
 
+// Whether `palette` is a dark one: light text on a darker window.
+bool isDark(const QPalette &palette);
+
 // Qt's own light palette, the one it paints with where no desktop supplies colours.
 QPalette standardLightPalette();
 
