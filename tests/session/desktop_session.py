@@ -7,7 +7,9 @@
         window = session.wait_for_x_window(game)         # the X window id, once mapped
         application = session.accessible_application(game)   # pyatspi, after start_accessibility_bus
         helper = session.start_process("name", ["program", "argument"], {"VARIABLE": "value"})  # any other process
+                                                         # (a Popen); QT_IN_SESSION is the environment for a Qt one
         session.end_process(helper)                      # ended early, by PID, with its children
+        session.strays()                                 # PIDs of daemons left behind by what ran in the session
         server = session.start_sound_server()            # a SoundServer (process, monitor): PulseAudio, or PipeWire
                                                          # where PulseAudio is not installed; skips without either
         recording = session.record_sound(server)
@@ -32,6 +34,10 @@ below ctest's timeout, which ends a test with SIGKILL and so leaves nothing to c
 deadline with a TimeoutError that says so, and the session is left in order. Should this process still be stuck
 GRACE_SECONDS later (a call that does not return), a watchdog thread kills what the session started, removes its
 folder and ends the process with status 124.
+
+A new test is a script tests/session/<name>.py that takes the game's path as its first argument, added in
+CMakeLists.txt with add_session_test(<name>), or with add_session_test_case for each of its unittest cases where
+each opens a session of its own. screen_reader.py reads and presses the game's elements over the accessibility bus.
 """
 
 import array
