@@ -1,153 +1,58 @@
-// The desktop's sound settings read through GIO, and the warning sound played through libcanberra.
+// The desktop's sound settings read through GIO, and the warning sound handed to a thread of its own.
 // GIO's headers name a struct member `signals`, which Qt's headers make a keyword: GIO comes first.
 #include <gio/gio.h>
 
 #include "DesktopBeeper.h"
 
+#include "CanberraSound.h"
+
 #include <QApplication>
-#include <QLibrary>
+#include <QTimer>
 
-#include <canberra.h>
-
-#include <optional>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace selvarin {
 
 namespace {
 
-// The event the desktops' own bell uses; a theme without it falls back to its plain "bell".
-constexpr auto WarningEventId = "bell-window-system";
-constexpr auto WarningDescription = "警告音";
-
 constexpr auto SoundSchemaId = "org.gnome.desktop.sound";
 constexpr auto EventSoundsKey = "event-sounds";
 constexpr auto ThemeNameKey = "theme-name";
-
-// libcanberra's ALSA driver is what plays where no sound server answers. On a machine without a sound card
-// ALSA reports every failed attempt on stderr, eight lines a beep; the toolkit's beep stands in for the sound
-// then, so there is nothing for the player to read there.
-void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
-
-// ALSA is looked up rather than linked, like GIO below: its error handler is all this file needs of it, and
-// only once a sound is made. libcanberra's ALSA driver loads the same library, so it shares the handler.
-void silenceAlsa()
-{
-    using ErrorHandler = void (*)(const char *, int, const char *, int, const char *, ...);
-    using SetErrorHandler = int (*)(ErrorHandler);
-    if (const auto setErrorHandler = reinterpret_cast<SetErrorHandler>(
-            QLibrary::resolve(QStringLiteral("asound"), 2, "snd_lib_error_set_handler")))
-        setErrorHandler(ignoreAlsaError);
-}
-
-// Points `function` at the symbol `name` of `library`; false where it has none.
-template <typename Function>
-bool resolveInto(QLibrary &library, Function &function, const char *name)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
-// The few GIO functions the settings need, looked up when the first beep asks for them. Linked, GIO and the
-// libraries it brings would add over a megabyte to every start, also of games in which nothing is missed.
-struct Gio {
-    decltype(&g_settings_schema_source_get_default) schemaSourceGetDefault;
-    decltype(&g_settings_schema_source_lookup) schemaSourceLookup;
-    decltype(&g_settings_schema_has_key) schemaHasKey;
-    decltype(&g_settings_schema_unref) schemaUnref;
-    decltype(&g_settings_new_full) settingsNew;
-    decltype(&g_settings_get_boolean) getBoolean;
-    decltype(&g_settings_get_string) getString;
-    decltype(&g_signal_connect_data) signalConnect;
-    decltype(&g_signal_handler_disconnect) signalDisconnect;
-    decltype(&g_object_unref) objectUnref;
-    decltype(&g_free) free;
-
-    // Null where GIO cannot be loaded.
-    static const Gio *load()
-    {
-        static const std::optional<Gio> gio = []() -> std::optional<Gio> {
-            QLibrary library(QStringLiteral("gio-2.0"), 0);
-            Gio found{};
-            const auto resolve = [&library](auto &function, const char *name) {
-                return resolveInto(library, function, name);
-            };
-            if (resolve(found.schemaSourceGetDefault, "g_settings_schema_source_get_default")
-                && resolve(found.schemaSourceLookup, "g_settings_schema_source_lookup")
-                && resolve(found.schemaHasKey, "g_settings_schema_has_key")
-                && resolve(found.schemaUnref, "g_settings_schema_unref")
-                && resolve(found.settingsNew, "g_settings_new_full")
-                && resolve(found.getBoolean, "g_settings_get_boolean")
-                && resolve(found.getString, "g_settings_get_string")
-                && resolve(found.signalConnect, "g_signal_connect_data")
-                && resolve(found.signalDisconnect, "g_signal_handler_disconnect")
-                && resolve(found.objectUnref, "g_object_unref") && resolve(found.free, "g_free"))
-                return found;
-            return std::nullopt;
-        }();
-        return gio ? &*gio : nullptr;
-    }
-};
-
-// libcanberra, looked up on the first beep like GIO: linked, it and the codec and database libraries it
-// brings would be loaded at every start.
-struct Canberra {
-    decltype(&ca_context_create) create;
-    decltype(&ca_context_destroy) destroy;
-    decltype(&ca_context_change_props) changeProps;
-    decltype(&ca_context_open) open;
-    decltype(&ca_context_play) play;
-
-    // Null where libcanberra cannot be loaded.
-    static const Canberra *load()
-    {
-        static const std::optional<Canberra> canberra = []() -> std::optional<Canberra> {
-            QLibrary library(QStringLiteral("canberra"), 0);
-            Canberra found{};
-            if (resolveInto(library, found.create, "ca_context_create")
-                && resolveInto(library, found.destroy, "ca_context_destroy")
-                && resolveInto(library, found.changeProps, "ca_context_change_props")
-                && resolveInto(library, found.open, "ca_context_open")
-                && resolveInto(library, found.play, "ca_context_play"))
-                return found;
-            return std::nullopt;
-        }();
-        return canberra ? &*canberra : nullptr;
-    }
-};
-
-// libcanberra's own theme, which plays where the desktop names none.
-constexpr auto DefaultThemeName = "freedesktop";
 
 } // namespace
 
 // GNOME's sound settings, kept up to date by GSettings' change signal. GLib delivers it through the
 // thread's default main context, which Qt's event loop runs on Linux (unless QT_NO_GLIB is set, when the
-// settings as first read hold for the whole game).
+// settings as first read hold for the whole game). Reading them waits on no other process: GSettings reads
+// the desktop's settings from a file and watches them asynchronously.
 class DesktopBeeper::SoundSettings {
 public:
-    SoundSettings() : gio(Gio::load())
+    SoundSettings()
     {
         // g_settings_new aborts the program on a schema that is not installed; without it, there is
         // nothing to follow and the defaults hold.
-        GSettingsSchemaSource *source = gio ? gio->schemaSourceGetDefault() : nullptr;
-        GSettingsSchema *schema = source ? gio->schemaSourceLookup(source, SoundSchemaId, TRUE) : nullptr;
+        GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+        GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, SoundSchemaId, TRUE) : nullptr;
         if (!schema)
             return;
-        if (gio->schemaHasKey(schema, EventSoundsKey) && gio->schemaHasKey(schema, ThemeNameKey)) {
-            settings = gio->settingsNew(schema, nullptr, nullptr);
-            changeHandler = gio->signalConnect(settings, "changed", G_CALLBACK(&SoundSettings::changed), this,
-                                               nullptr, GConnectFlags());
+        if (g_settings_schema_has_key(schema, EventSoundsKey) && g_settings_schema_has_key(schema, ThemeNameKey)) {
+            settings = g_settings_new_full(schema, nullptr, nullptr);
+            changeHandler = g_signal_connect(settings, "changed", G_CALLBACK(&SoundSettings::changed), this);
             read();
         }
-        gio->schemaUnref(schema);
+        g_settings_schema_unref(schema);
     }
 
     ~SoundSettings()
     {
         if (!settings)
             return;
-        gio->signalDisconnect(settings, changeHandler);
-        gio->objectUnref(settings);
+        g_signal_handler_disconnect(settings, changeHandler);
+        g_object_unref(settings);
     }
 
     SoundSettings(const SoundSettings &) = delete;
@@ -161,26 +66,123 @@ private:
 
     void read()
     {
-        areEventSoundsOn = gio->getBoolean(settings, EventSoundsKey);
-        gchar *name = gio->getString(settings, ThemeNameKey);
+        areEventSoundsOn = g_settings_get_boolean(settings, EventSoundsKey);
+        gchar *name = g_settings_get_string(settings, ThemeNameKey);
         themeName = name;
-        gio->free(name);
+        g_free(name);
     }
 
-    const Gio *gio;
     GSettings *settings = nullptr;
     gulong changeHandler = 0;
 };
 
-// Only a context made through a loaded libcanberra is ever held.
-void DesktopBeeper::ContextDeleter::operator()(ca_context *context) const { Canberra::load()->destroy(context); }
+// The thread that owns the sound and makes its calls, one at a time, in the order they were asked for. It is
+// started by the first sound. Its answers go to the receiver's thread as queued calls, while there is a receiver.
+class DesktopBeeper::SoundThread : public std::enable_shared_from_this<SoundThread> {
+public:
+    using Answer = std::function<void(std::uint32_t id, bool isStarted)>;
+
+    SoundThread(std::unique_ptr<ThemeSound> sound, QObject *receiver, Answer answer)
+        : sound(std::move(sound)), receiver(receiver), answer(std::move(answer))
+    {
+    }
+
+    void play(const QByteArray &themeName, std::uint32_t id)
+    {
+        post([themeName, id](SoundThread &thread) {
+            const bool isStarted = thread.sound->play(themeName, id);
+            const std::lock_guard lock(thread.mutex);
+            if (thread.receiver)
+                QMetaObject::invokeMethod(
+                    thread.receiver, [answer = thread.answer, id, isStarted] { answer(id, isStarted); },
+                    Qt::QueuedConnection);
+        });
+    }
+
+    void cancel(std::uint32_t id)
+    {
+        post([id](SoundThread &thread) { thread.sound->cancel(id); });
+    }
+
+    // Sends no more answers and lets the thread end. A thread still waiting for the sound is left to finish on
+    // its own (it holds what it uses), so that leaving the game never waits for a frozen sound server.
+    void stop()
+    {
+        std::unique_lock lock(mutex);
+        receiver = nullptr;
+        isStopping = true;
+        const bool isIdle = !isBusy && jobs.empty();
+        lock.unlock();
+        wake.notify_one();
+        if (!worker.joinable())
+            return;
+        if (isIdle)
+            worker.join();
+        else
+            worker.detach();
+    }
+
+private:
+    using Job = std::function<void(SoundThread &)>;
+
+    void post(Job job)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+            if (!worker.joinable())
+                worker = std::thread(&SoundThread::run, shared_from_this());
+        }
+        wake.notify_one();
+    }
+
+    static void run(std::shared_ptr<SoundThread> self) { self->runJobs(); }
+
+    void runJobs()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return isStopping || !jobs.empty(); });
+            if (isStopping)
+                break;
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            isBusy = true;
+            lock.unlock();
+            job(*this);
+            lock.lock();
+            isBusy = false;
+        }
+        lock.unlock();
+        // The sound's context belongs to this thread to the end.
+        sound.reset();
+    }
+
+    std::unique_ptr<ThemeSound> sound;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> jobs;
+    bool isBusy = false;
+    bool isStopping = false;
+    QObject *receiver;
+    Answer answer;
+    std::thread worker;
+};
 
 DesktopBeeper::DesktopBeeper(const QString &applicationName, const QString &applicationId)
-    : applicationName(applicationName.toUtf8()), applicationId(applicationId.toUtf8())
+    : DesktopBeeper(std::make_unique<CanberraSound>(applicationName.toUtf8(), applicationId.toUtf8()))
 {
 }
 
-DesktopBeeper::~DesktopBeeper() = default;
+DesktopBeeper::DesktopBeeper(std::unique_ptr<ThemeSound> sound)
+    : thread(std::make_shared<SoundThread>(std::move(sound), &receiver,
+                                           [this](std::uint32_t id, bool isStarted) { answered(id, isStarted); }))
+{
+}
+
+DesktopBeeper::~DesktopBeeper() { thread->stop(); }
+
+bool DesktopBeeper::isStartingSound() const { return waitingId != 0; }
 
 void DesktopBeeper::beep()
 {
@@ -188,38 +190,35 @@ void DesktopBeeper::beep()
         settings = std::make_unique<SoundSettings>();
     if (!settings->areEventSoundsOn)
         return;
-    if (!playThemeSound(settings->themeName))
+    // The sound server has not yet answered for the last miss: it is slow or frozen, and this miss would wait
+    // behind that one.
+    if (isStartingSound()) {
+        beepToolkit();
+        return;
+    }
+    waitingId = ++lastId == 0 ? ++lastId : lastId;
+    hasFallenBack = false;
+    thread->play(settings->themeName, waitingId);
+    QTimer::singleShot(SoundStartBound, &receiver, [this, id = waitingId] { late(id); });
+}
+
+void DesktopBeeper::answered(std::uint32_t id, bool isStarted)
+{
+    if (id != waitingId)
+        return;
+    waitingId = 0;
+    if (isStarted && hasFallenBack)
+        thread->cancel(id);
+    else if (!isStarted && !hasFallenBack)
         beepToolkit();
 }
 
-bool DesktopBeeper::playThemeSound(const QByteArray &themeName)
+void DesktopBeeper::late(std::uint32_t id)
 {
-    const Canberra *canberra = Canberra::load();
-    if (!canberra)
-        return false;
-    if (!context) {
-        ca_context *made = nullptr;
-        if (canberra->create(&made) != CA_SUCCESS)
-            return false;
-        context.reset(made);
-        silenceAlsa();
-        canberra->changeProps(made, CA_PROP_APPLICATION_NAME, applicationName.constData(), CA_PROP_APPLICATION_ID,
-                                applicationId.constData(), nullptr);
-        // Opened before the first sound is played, so that the first miss is heard too. Where no sound server
-        // answers yet, each play tries again, so a server that starts after the game is still heard.
-        canberra->open(made);
-    }
-    // A desktop that stops naming a theme gets libcanberra's own back, as a game started then would.
-    const QByteArray wantedTheme = themeName.isEmpty() && !contextThemeName.isEmpty() ? QByteArray(DefaultThemeName) : themeName;
-    if (!wantedTheme.isEmpty() && wantedTheme != contextThemeName) {
-        canberra->changeProps(context.get(), CA_PROP_CANBERRA_XDG_THEME_NAME, wantedTheme.constData(), nullptr);
-        contextThemeName = wantedTheme;
-    }
-    // "volatile" lets the sound server keep the decoded sound for the next miss without holding it forever.
-    return canberra->play(context.get(), 0, CA_PROP_EVENT_ID, WarningEventId, CA_PROP_EVENT_DESCRIPTION,
-                           WarningDescription, CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL,
-                           "volatile", nullptr)
-        == CA_SUCCESS;
+    if (id != waitingId || hasFallenBack)
+        return;
+    hasFallenBack = true;
+    beepToolkit();
 }
 
 void DesktopBeeper::beepToolkit() { QApplication::beep(); }

@@ -2,52 +2,63 @@
 #pragma once
 
 #include "Beeper.h"
+#include "ThemeSound.h"
 
-#include <QByteArray>
-#include <QString>
+#include <QObject>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
-
-struct ca_context;
 
 namespace selvarin {
 
-// Plays the theme's "bell-window-system" event through libcanberra in the "event" media role: through the
-// desktop's sound server (PulseAudio, or PipeWire in its place), on X11 and Wayland alike, at the event-sound
-// volume the user has set; without one, on the sound card through ALSA. Where the theme's sound cannot be
-// started (no server, no card, no theme), the toolkit's beep sounds instead, so a player hears one beep either way.
+// Plays the theme's warning sound (see CanberraSound) on a thread of its own, so that a sound server that is
+// slow, frozen or gone never stops the window: beep() only hands the sound over and returns. Each miss is still
+// signalled once: where the sound cannot be started, or has not started within SoundStartBound, or an earlier
+// sound is still being started, the toolkit's beep sounds instead at once; a sound that starts after its miss
+// was signalled so is stopped again.
 //
 // Where GNOME's sound settings are installed (org.gnome.desktop.sound), they are followed: with event sounds
 // off nothing sounds at all, and the chosen theme is played from. They are read at the first beep and again
 // whenever they change, never per beep.
 class DesktopBeeper : public Beeper {
 public:
-    // `applicationId` is the desktop entry's name, as given to QGuiApplication::setDesktopFileName.
+    // How long a sound may take to start before the toolkit's beep stands in for it. A sound server that
+    // answers starts the sound in a few milliseconds, the first one included; a player still hears the beep
+    // as the click's.
+    static constexpr std::chrono::milliseconds SoundStartBound{300};
+
+    // The desktop's sound through libcanberra. `applicationId` is the desktop entry's name, as given to
+    // QGuiApplication::setDesktopFileName.
     DesktopBeeper(const QString &applicationName, const QString &applicationId);
+    // Plays `sound` instead, on the sound thread.
+    explicit DesktopBeeper(std::unique_ptr<ThemeSound> sound);
     ~DesktopBeeper() override;
 
     void beep() override;
 
+    // Whether a sound has been handed to the sound thread and not yet answered for.
+    bool isStartingSound() const;
+
 protected:
-    // The two ways out of the program, which tests replace. Both return at once.
-    // Starts the theme's warning sound (from `themeName`, or libcanberra's default theme where it is empty);
-    // false where the sound could not be started, so nothing will be heard of it.
-    virtual bool playThemeSound(const QByteArray &themeName);
+    // The toolkit's beep; tests replace it to count.
     virtual void beepToolkit();
 
 private:
     class SoundSettings;
-    struct ContextDeleter {
-        void operator()(ca_context *context) const;
-    };
+    class SoundThread;
 
-    QByteArray applicationName;
-    QByteArray applicationId;
-    // Both made on the first beep rather than at start: GIO, the sound server's client and the codecs they
-    // load would otherwise weigh on every start, also of games in which nothing is missed.
-    std::unique_ptr<SoundSettings> settings;
-    std::unique_ptr<ca_context, ContextDeleter> context;
-    QByteArray contextThemeName;
+    void answered(std::uint32_t id, bool isStarted);
+    void late(std::uint32_t id);
+
+    std::unique_ptr<SoundSettings> settings; // made at the first beep
+    std::shared_ptr<SoundThread> thread;
+    // The sound thread's answers and the start bound's timers are delivered to it on the window's thread.
+    QObject receiver;
+    std::uint32_t lastId = 0;
+    // The sound handed over and not yet answered, if any, and whether the toolkit's beep stood in for it.
+    std::uint32_t waitingId = 0;
+    bool hasFallenBack = false;
 };
 
 } // namespace selvarin

@@ -2,13 +2,12 @@
 #include "AccessibleInterfaces.h"
 #include "DesktopBeeper.h"
 #include "Form1.h"
+#include "LightFace.h"
 #include "ProgramStart.h"
-#include "SessionBus.h"
-#include "X11SharedMemory.h"
+#include "ToolkitEnvironment.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,40 +18,10 @@ namespace {
 // SELVARIN_APP_ID comes from packaging/CMakeLists.txt, which names the desktop files after it.
 constexpr auto ApplicationId = SELVARIN_APP_ID;
 
-// What the toolkit said while it was starting, held back until we know whether it could start at all.
-QStringList startMessages;
-QtMessageHandler toolkitHandler = nullptr;
-
 bool hasDisplay()
 {
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-}
-
-void printStartFailure(const QStringList &messages)
-{
-    std::fprintf(stderr, "%s\n", selvarin::startFailureLine(messages).toLocal8Bit().constData());
-}
-
-// A display that is named but cannot be reached, or a platform plugin that is not installed, makes the
-// toolkit give up with a fatal message, which would abort and dump core after a screenful of plugin
-// advice; say in one line what is wrong instead, and leave quietly.
-void holdBackStartMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    startMessages << message;
-    if (type != QtFatalMsg)
-        return;
-    printStartFailure(startMessages);
-    std::_Exit(EXIT_FAILURE);
-}
-
-// The toolkit started after all: what it said goes out as it would have.
-void releaseStartMessages()
-{
-    qInstallMessageHandler(toolkitHandler);
-    for (const QString &message : std::as_const(startMessages))
-        qWarning("%s", qPrintable(message));
-    startMessages.clear();
 }
 
 } // namespace
@@ -62,15 +31,15 @@ int main(int argc, char *argv[])
     const selvarin::CommandLineAnswer commandLine = selvarin::answerCommandLine(argc, argv);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
-    if (!hasDisplay() && !commandLine.namesPlatform) {
-        printStartFailure({});
+    if (!hasDisplay() && !commandLine.namesDisplay) {
+        std::fprintf(stderr, "%s\n", qPrintable(selvarin::startFailureLine()));
         return EXIT_FAILURE;
     }
-    selvarin::preventSessionBusAutolaunch();
-    selvarin::sendX11PixelsOverTheConnection();
-    toolkitHandler = qInstallMessageHandler(holdBackStartMessage);
+    selvarin::ToolkitEnvironment environment;
+    selvarin::holdBackStartMessages();
     QApplication application(argc, argv);
-    releaseStartMessages();
+    selvarin::releaseStartMessages();
+    environment.takeBack();
     selvarin::useLightFace();
     selvarin::installToolkitTranslations(application, QLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));

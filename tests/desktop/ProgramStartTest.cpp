@@ -1,14 +1,10 @@
-// What the game sets up around the toolkit: the light face under every style, Qt's texts in the player's language.
-#include "ImageComparison.h"
+// What the game sets up around the toolkit: what it says while starting, Qt's texts in the player's language.
 #include "ProgramStart.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QMenu>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTranslator>
 
@@ -16,73 +12,56 @@
 
 using namespace selvarin;
 
+namespace {
+
+Q_LOGGING_CATEGORY(startCategory, "selvarin.start")
+
+// A message as a message handler received it.
+struct Received {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+    bool operator==(const Received &) const = default;
+};
+QList<Received> received;
+
+void receive(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    received.append({type, context.category, text});
+}
+
+} // namespace
+
 class ProgramStartTest : public QObject {
     Q_OBJECT
 
-    // What Qt paints with before the game sets anything: this test runs without a desktop theme or style.
-    QPalette toolkitPalette;
-
 private slots:
-    void initTestCase() { toolkitPalette = QApplication::palette(); }
-    void lightPaletteIsTheToolkitsOwn();
-    void everyStyleShowsTheLightFace_data();
-    void everyStyleShowsTheLightFace();
+    void heldBackMessagesKeepTheirTypeAndCategory();
     void toolkitTextsInThePlayersLanguage_data();
     void toolkitTextsInThePlayersLanguage();
 };
 
-void ProgramStartTest::lightPaletteIsTheToolkitsOwn()
+// What the toolkit says while it starts reaches the handler it would have reached, once the toolkit is known to
+// have started, as it was said: a debug line stays a debug line of its category, which the handler may filter.
+void ProgramStartTest::heldBackMessagesKeepTheirTypeAndCategory()
 {
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
-    const QPalette light = standardLightPalette();
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto colourGroup = QPalette::ColorGroup(group);
-            const auto colourRole = QPalette::ColorRole(role);
-            QVERIFY2(light.color(colourGroup, colourRole) == toolkitPalette.color(colourGroup, colourRole),
-                     qPrintable(QStringLiteral("group %1 role %2: %3, Qt has %4")
-                                    .arg(group)
-                                    .arg(role)
-                                    .arg(light.color(colourGroup, colourRole).name(QColor::HexArgb),
-                                         toolkitPalette.color(colourGroup, colourRole).name(QColor::HexArgb))));
-        }
-    }
-}
-
-void ProgramStartTest::everyStyleShowsTheLightFace_data()
-{
-    QTest::addColumn<QString>("style");
-    for (const QString &style : QStyleFactory::keys())
-        QTest::newRow(qPrintable(style)) << style;
-}
-
-// A dark style (adwaita-dark, the high-contrast inverse one) paints its buttons and boxes dark whatever the
-// palette says, so the light face also takes a style that paints them light.
-void ProgramStartTest::everyStyleShowsTheLightFace()
-{
-    QFETCH(QString, style);
-    QApplication::setStyle(QStyleFactory::create(style));
-    useLightFace();
-    QCOMPARE(QApplication::palette(), standardLightPalette());
-
-    QWidget window;
-    window.resize(200, 100);
-    // Large enough for solid strokes in the text's own colour.
-    window.setFont(QFont(window.font().family(), 14));
-    auto *button = new QPushButton(QStringLiteral(u"解答を見る"), &window);
-    button->setGeometry(10, 10, 89, 41);
-    auto *box = new QLineEdit(QStringLiteral("1"), &window);
-    box->setGeometry(110, 10, 49, 28);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QCOMPARE(window.grab().toImage().pixelColor(190, 90), QColor(239, 239, 239));
-    for (QWidget *widget : {static_cast<QWidget *>(button), static_cast<QWidget *>(box)}) {
-        const QImage shown = widget->grab().toImage();
-        const QColor face = shown.pixelColor(shown.width() - 6, shown.height() / 2);
-        QVERIFY2(face.lightness() > 200, qPrintable(widget->metaObject()->className() + (" face " + face.name())));
-        QVERIFY2(darkestLightness(shown) < 64, widget->metaObject()->className());
-    }
+    received.clear();
+    const QtMessageHandler testHandler = qInstallMessageHandler(receive);
+    holdBackStartMessages();
+    qCDebug(startCategory, "plugin list");
+    qCInfo(startCategory, "theme chosen");
+    qWarning("font missing");
+    qCCritical(startCategory, "no input method");
+    QVERIFY(received.isEmpty());
+    releaseStartMessages();
+    qInstallMessageHandler(testHandler);
+    const QList<Received> expected = {
+        {QtDebugMsg, "selvarin.start", QStringLiteral("plugin list")},
+        {QtInfoMsg, "selvarin.start", QStringLiteral("theme chosen")},
+        {QtWarningMsg, "default", QStringLiteral("font missing")},
+        {QtCriticalMsg, "selvarin.start", QStringLiteral("no input method")},
+    };
+    QCOMPARE(received, expected);
 }
 
 void ProgramStartTest::toolkitTextsInThePlayersLanguage_data()
