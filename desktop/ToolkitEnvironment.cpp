@@ -1,4 +1,4 @@
-// What the game tells the toolkit through the environment: no session bus of its own, no MIT-SHM.
+// What the game tells the toolkit through the environment: no MIT-SHM, no session bus of its own.
 #include "ToolkitEnvironment.h"
 
 #include <QByteArray>
@@ -40,25 +40,21 @@ bool needsSharedMemoryOff()
 
 ToolkitEnvironment::ToolkitEnvironment()
 {
+    if (needsSharedMemoryOff()) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+        readAtStart.push_back("QT_XCB_NO_MITSHM");
+    }
     // No transport of this name exists, so connecting fails at once: the accessibility bridge stays off and
     // the settings are read without being watched, as they would be with the bus gone.
     if (needsSessionBusBlocked())
-        set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    if (needsSharedMemoryOff())
-        set("QT_XCB_NO_MITSHM", "1");
-}
-
-void ToolkitEnvironment::set(const char *name, const char *value)
-{
-    qputenv(name, value);
-    setHere.push_back(name);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 void ToolkitEnvironment::takeBack()
 {
-    for (const char *name : setHere)
+    for (const char *name : readAtStart)
         qunsetenv(name);
-    setHere.clear();
+    readAtStart.clear();
 }
 
 } // namespace selvarin

@@ -93,8 +93,33 @@ wait_for() {
     return 1
 }
 
-# A real X server with DISPLAY unset: the window opens on the display that -display names. The built-in
-# pictures are decoded with the toolkit's own BMP decoder, so none of its image-format plugins is loaded.
+# The shared memory through which the X11 backend hands pixels over with MIT-SHM, mapped once the window
+# has been painted: a segment the X server made (memfd) or a System V one.
+shares_pixels() { grep -qE '/memfd:xorg|SYSV' "/proc/$game_pid/maps"; }
+
+# Starts the game with DISPLAY unset, `environment` (words of VAR=value) and -display naming the X server;
+# once its window is shown, prints the game's memory map for the case to check.
+start_on_named_display() {
+    local name=$1 environment=$2
+    local -a variables
+    read -r -a variables <<<"$environment"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" "$game" -display "$display" 2>"$errors" &
+    game_pid=$!
+    if ! wait_for 30 env DISPLAY="$display" xdotool search --onlyvisible --pid "$game_pid" >/dev/null; then
+        echo "FAIL $name: no window of the game on $display; it said:"
+        cat "$errors"
+        failures=$((failures + 1))
+        return 1
+    fi
+}
+
+end_game() {
+    kill "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+    game_pid=
+}
+
+# A real X server with DISPLAY unset: the window opens on the display that -display names.
 display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
 server_pid=$!
@@ -103,17 +128,31 @@ if ! wait_for 30 grep -q . "$display_file"; then
     failures=$((failures + 1))
 else
     display=:$(<"$display_file")
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" -display "$display" 2>"$errors" &
-    game_pid=$!
-    if ! wait_for 30 env DISPLAY="$display" xdotool search --onlyvisible --pid "$game_pid" >/dev/null; then
-        echo "FAIL the display named on the command line: no window of the game on $display; it said:"
-        cat "$errors"
-        failures=$((failures + 1))
-    elif plugins_loaded=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$game_pid/maps" | sort -u); [[ -n $plugins_loaded ]]; then
-        echo "FAIL image-format plugins loaded by the game: $plugins_loaded"
-        failures=$((failures + 1))
-    else
-        echo "PASS the display named on the command line: a window on $display, no image-format plugin loaded"
+    # The built-in pictures are decoded with the toolkit's own BMP decoder, so none of its image-format plugins
+    # is loaded; the pixels go over the X connection.
+    name="the display named on the command line"
+    if start_on_named_display "$name" ""; then
+        sleep 1 # for the first paint, which would make the shared memory
+        if plugins=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$game_pid/maps" | sort -u); [[ -n $plugins ]]; then
+            echo "FAIL $name: image-format plugins loaded: $plugins"
+            failures=$((failures + 1))
+        elif shares_pixels; then
+            echo "FAIL $name: the window's pixels go through MIT-SHM shared memory"
+            failures=$((failures + 1))
+        else
+            echo "PASS $name: a window on $display, no image-format plugin loaded, no MIT-SHM"
+        fi
+        end_game
+    fi
+    name="MIT-SHM kept with SELVARIN_MITSHM=1"
+    if start_on_named_display "$name" "SELVARIN_MITSHM=1"; then
+        if wait_for 10 shares_pixels; then
+            echo "PASS $name"
+        else
+            echo "FAIL $name: no shared memory segment in the game's memory map"
+            failures=$((failures + 1))
+        fi
+        end_game
     fi
 fi
 rm -f "$display_file"
