@@ -12,11 +12,6 @@ namespace selvarin {
 
 namespace {
 
-bool isDark(const QPalette &palette)
-{
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-}
-
 // A style with a dark variant of its own (adwaita-dark) paints buttons and boxes in its own dark colours
 // whatever the palette says. Its light sibling, or else Qt's own Fusion, paints them with the palette.
 // Fusion itself always paints with the palette, though its standard palette follows the desktop's.
@@ -34,6 +29,11 @@ void useLightStyle()
 }
 
 } // namespace
+
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
 
 // Qt builds this palette itself where no platform theme gives one; Fusion's standard palette returns the
 // theme's instead, so the same colours are built here. A test holds them equal to Qt's.

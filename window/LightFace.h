@@ -5,6 +5,9 @@ class QPalette;
 
 namespace selvarin {
 
+// Whether `palette` is a dark one: light text on a darker window.
+bool isDark(const QPalette &palette);
+
 // Qt's own light palette, the one it paints with where no desktop supplies colours.
 QPalette standardLightPalette();
 

@@ -42,8 +42,6 @@ done
 # hicolor theme, which every theme falls back on, at the sizes launchers and software centres use.
 icon=$(value Icon)
 [[ $icon == "$(basename "$entry" .desktop)" ]] || fail "Icon=$icon is not the application id"
-for file in 48x48/apps/$icon.png 64x64/apps/$icon.png 128x128/apps/$icon.png scalable/apps/$icon.svg; do
-    [[ -s $prefix/share/icons/hicolor/$file ]] || fail "Icon=$icon, but hicolor/$file is not installed"
-done
+bash "$(dirname "$0")/check-hicolor-icon.sh" "$prefix" "$icon" || fail "Icon=$icon does not resolve to the installed icons"
 
 (( failures == 0 ))

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Validates the installed AppStream metainfo, alone and together with the desktop entry it launches,
-# and checks that both carry the one application id and that it names the version being built.
+# and checks that both carry the one application id, that its icon resolves to the installed icons
+# software centres show, and that it names the version being built.
 set -euo pipefail
 root=$1 version=$2
 prefix=$root/usr
@@ -36,6 +37,8 @@ grep -qE '^ *<lang( [^>]*)?>ja</lang>' "$metainfo" || fail "<languages> does not
 # The stock icon is looked up by name in the installed icon theme, as the launcher's Icon= is.
 stock_icon=$(sed -n 's|^ *<icon type="stock">\(.*\)</icon>.*|\1|p' "$metainfo")
 [[ $stock_icon == "$id" ]] || fail "the stock icon is '$stock_icon', not the id $id"
+bash "$(dirname "$0")/check-hicolor-icon.sh" "$prefix" "$stock_icon" ||
+    fail "the stock icon $stock_icon does not resolve to the installed icons"
 newest=$(sed -n 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
 [[ $newest == "$version" ]] || fail "newest release is '$newest', the build is version $version"
 

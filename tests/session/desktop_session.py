@@ -1,26 +1,40 @@
 # A private desktop session for tests of the real game: its own X server, D-Bus session bus, home and runtime folder.
 """A private desktop session that tests start the real game in and look at from outside.
 
-    with DesktopSession() as session:
-        session.start_accessibility_bus()              # optional: what a screen reader needs
-        game = session.start_game(selvarin_path, {"EXTRA": "1"})
-        window = session.wait_for_x_window(game)       # the X window id, once mapped
+    with DesktopSession() as session:                    # one per test process
+        session.start_accessibility_bus()                # optional: what a screen reader needs
+        game = session.start_game(selvarin_path, {"EXTRA": "1"})   # a Popen
+        window = session.wait_for_x_window(game)         # the X window id, once mapped
         application = session.accessible_application(game)   # pyatspi, after start_accessibility_bus
-        recording = session.record_sound(session.start_sound_server())   # optional: a sound server to listen to
-        recording.peak()                               # the loudest sample heard so far, 0 to 1
+        helper = session.start_process("name", ["program", "argument"], {"VARIABLE": "value"})  # any other process
+        session.end_process(helper)                      # ended early, by PID, with its children
+        server = session.start_sound_server()            # a SoundServer (process, monitor); skips without PulseAudio
+        recording = session.record_sound(server)
+        recording.peak()                                 # the loudest sample heard so far, 0 to 1
+
+    wait_for(predicate, "what is waited for", timeout)   # polls; TimeoutError naming what was not seen
+    retry(attempt, "what is tried for", attempts)        # calls attempt() until it returns something true, a bounded
+                                                         # number of times; AssertionError naming what was not seen
 
 While the session is open, this process's own environment points at it (DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME,
-XDG_RUNTIME_DIR), so that clients such as pyatspi, xdotool or pactl reach the session's servers; it is put back on
-leaving. libatspi keeps its first connection for the life of the process, so open one session per test process.
+XDG_RUNTIME_DIR, XDG_*_HOME), so that clients such as pyatspi, xdotool, gsettings or pactl reach the session's servers;
+it is put back on leaving. libatspi keeps its first connection for the life of the process, so a second session in
+the same process is refused: split tests that need fresh sessions into test processes of their own.
 
 Every process started here (and every process they started in turn) is ended by its PID when the session is left,
 also on an exception, a failed assertion or SIGTERM, and the temporary folder is removed. This process is made the
-reaper of their orphans, so that a daemon that detaches from its parent is still found and ended. If this process
-dies without cleaning up, the kernel kills the processes it started directly (parent-death signal). Every wait polls
-with a deadline and raises TimeoutError naming what it waited for.
+reaper of their orphans, so that a daemon that detaches from its parent is still found and ended. Each process is
+started under `setpriv --pdeathsig KILL`, so that the kernel kills it if this process dies without cleaning up.
+
+The test process has a deadline, SELVARIN_SESSION_DEADLINE_SECONDS after it started (the test's CMake file sets it
+below ctest's timeout, which ends a test with SIGKILL and so leaves nothing to clean up): every wait ends at the
+deadline with a TimeoutError that says so, and the session is left in order. Should this process still be stuck
+GRACE_SECONDS later (a call that does not return), a watchdog thread kills what the session started, removes its
+folder and ends the process with status 124.
 """
 
 import array
+import collections
 import contextlib
 import ctypes
 import os
@@ -29,14 +43,19 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import unittest
 
 # Bounds for the waits below; generous, since the tests must pass on a loaded 2-core machine.
 START_TIMEOUT_SECONDS = 30
 STOP_TIMEOUT_SECONDS = 5
 POLL_SECONDS = 0.05
+GRACE_SECONDS = 15
 
-_PR_SET_PDEATHSIG = 1
+_STARTED = time.monotonic()
+DEADLINE = _STARTED + float(os.environ.get("SELVARIN_SESSION_DEADLINE_SECONDS", "150"))
+
 _PR_SET_CHILD_SUBREAPER = 36
 _libc = ctypes.CDLL(None, use_errno=True)
 
@@ -48,14 +67,18 @@ class ProcessEnded(RuntimeError):
 # A Qt program in the session: on its X display, describing itself to the accessibility bus from its first widget on.
 QT_IN_SESSION = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"}
 
+# The PulseAudio server that start_sound_server runs, and the Debian package that brings it.
+SOUND_SERVER_PACKAGE = "pulseaudio"
+
 
 def wait_for(predicate, what, timeout=START_TIMEOUT_SECONDS, interval=POLL_SECONDS):
-    """Calls `predicate` until it returns something true, and returns that; raises TimeoutError after `timeout`.
+    """Calls `predicate` until it returns something true, and returns that; raises TimeoutError after `timeout`
+    seconds or at the test process's deadline, whichever comes first.
 
     An exception raised by `predicate` counts as not yet (a server that is still starting refuses calls); the
     last one is named in the TimeoutError. ProcessEnded is raised at once.
     """
-    deadline = time.monotonic() + timeout
+    deadline = min(time.monotonic() + timeout, DEADLINE)
     last_error = None
     while True:
         try:
@@ -66,15 +89,25 @@ def wait_for(predicate, what, timeout=START_TIMEOUT_SECONDS, interval=POLL_SECON
             raise
         except Exception as error:  # noqa: BLE001 - any failure of the probe means "not yet"
             last_error = error
-        if time.monotonic() >= deadline:
+        now = time.monotonic()
+        if now >= deadline:
             reason = f" (last error: {last_error!r})" if last_error else ""
+            if deadline == DEADLINE:
+                raise TimeoutError(f"the test process's deadline, {DEADLINE - _STARTED:g} s after its start, "
+                                   f"passed while waiting for {what}{reason}")
             raise TimeoutError(f"gave up after {timeout:g} s waiting for {what}{reason}")
-        time.sleep(interval)
+        time.sleep(min(interval, max(deadline - now, 0)))
 
 
-def _die_with_parent():
-    # Runs in the child between fork and exec: a test runner that kills this process leaves no orphans.
-    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+def retry(attempt, what, attempts):
+    """Calls `attempt` until it returns something true, at most `attempts` times, and returns that; raises
+    AssertionError naming `what` when no attempt gave it. For actions that may need repeating, such as a click
+    that a program may not yet be ready for, where each attempt has a cost that must stay bounded."""
+    for _ in range(attempts):
+        result = attempt()
+        if result:
+            return result
+    raise AssertionError(f"{what}: not seen after {attempts} attempts")
 
 
 def _children_of(pid):
@@ -118,8 +151,14 @@ def _signal(pid, number):
         os.kill(pid, number)
 
 
+SoundServer = collections.namedtuple("SoundServer", "process monitor")
+SoundServer.__doc__ = "A sound server of the session: its Popen, and the source that hears what is played there."
+
+
 class DesktopSession:
     """See the module's description."""
+
+    _opened_in_this_process = False
 
     def __init__(self, screen="1024x768x24", log=sys.stderr):
         self.screen = screen
@@ -130,11 +169,15 @@ class DesktopSession:
         self._processes = []  # (name, Popen) in start order
         self._saved_environment = None
         self._previous_sigterm = None
-        self._exit_stack = contextlib.ExitStack()
+        self._closed = threading.Event()
 
     # -- entering and leaving -------------------------------------------------------------------------------------
 
     def __enter__(self):
+        if DesktopSession._opened_in_this_process:
+            raise RuntimeError("a second desktop session in one test process: libatspi would keep the first one's "
+                               "bus; give the test a process of its own")
+        DesktopSession._opened_in_this_process = True
         try:
             self._open()
         except BaseException:
@@ -147,22 +190,40 @@ class DesktopSession:
         return False
 
     def _open(self):
-        # A runner's SIGTERM (a timeout) becomes an exception, so that the session is still left in order.
+        # A runner's SIGTERM becomes an exception, so that the session is still left in order.
         self._previous_sigterm = signal.signal(signal.SIGTERM, self._on_sigterm)
         _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         self.folder = tempfile.mkdtemp(prefix="selvarin-session-")
         os.chmod(self.folder, 0o700)
         for name in ("home", "runtime"):
             os.mkdir(os.path.join(self.folder, name), 0o700)
+        threading.Thread(target=self._watch_deadline, name="session deadline", daemon=True).start()
         self._saved_environment = dict(os.environ)
         os.environ.update(self._base_environment())
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER"):
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER", "PULSE_SERVER"):
             os.environ.pop(name, None)
         self._start_x_server()
         self._start_session_bus()
 
     def _on_sigterm(self, number, frame):
         raise SystemExit(128 + number)
+
+    def _watch_deadline(self):
+        # The waits end at the deadline by themselves; this is for a call that never returns.
+        if self._closed.wait(max(DEADLINE + GRACE_SECONDS - time.monotonic(), 0)):
+            return
+        print(f"session: still running {GRACE_SECONDS} s after the test process's deadline; killing what the "
+              "session started and ending the test", file=self.log, flush=True)
+        doomed = _children_of(os.getpid())
+        for _, process in list(self._processes):
+            doomed += _descendants_of(process.pid) + [process.pid]
+        for pid in doomed:
+            _signal(pid, signal.SIGKILL)
+        stop = time.monotonic() + STOP_TIMEOUT_SECONDS
+        while any(_is_alive(pid) for pid in doomed) and time.monotonic() < stop:
+            time.sleep(POLL_SECONDS)
+        shutil.rmtree(self.folder, ignore_errors=True)
+        os._exit(124)
 
     def close(self):
         """Ends every process started here by its PID, newest first, with their children; removes the folder."""
@@ -180,12 +241,24 @@ class DesktopSession:
         if self._previous_sigterm is not None:
             signal.signal(signal.SIGTERM, self._previous_sigterm)
             self._previous_sigterm = None
+        self._closed.set()
+
+    def end_process(self, process):
+        """Ends a process started here, with its children, by its PID, before the session is left."""
+        for entry in self._processes:
+            if entry[1] is process:
+                self._end(*entry)
+                self._processes.remove(entry)
+                return
+        raise ValueError(f"PID {process.pid} was not started by this session")
 
     def _end(self, name, process):
-        # Children first in the list, so that none is left without the parent that would reap it.
+        # Children first in the list, so that none is left without the parent that would reap it. SIGCONT after
+        # SIGTERM, so that a stopped process (a test may freeze one) takes its SIGTERM too.
         family = _descendants_of(process.pid) + [process.pid]
         for pid in family:
             _signal(pid, signal.SIGTERM)
+            _signal(pid, signal.SIGCONT)
         deadline = time.monotonic() + STOP_TIMEOUT_SECONDS
         while time.monotonic() < deadline:
             process.poll()
@@ -204,6 +277,7 @@ class DesktopSession:
         orphans = _children_of(os.getpid())
         for pid in orphans:
             _signal(pid, signal.SIGTERM)
+            _signal(pid, signal.SIGCONT)
         deadline = time.monotonic() + STOP_TIMEOUT_SECONDS
         while orphans and time.monotonic() < deadline:
             orphans = [pid for pid in orphans if not self._reaped(pid)]
@@ -234,9 +308,11 @@ class DesktopSession:
         }
 
     def start_process(self, name, argv, environment=None, **popen_arguments):
-        """Starts a process that the session ends when it is left; returns its Popen.
+        """Starts a process that the session ends by its PID when it is left; returns its Popen. `name` is what
+        messages call it.
 
-        `environment` adds to (or, with a value of None, removes from) the session's environment.
+        `environment` adds to (or, with a value of None, removes from) the session's environment; the other
+        arguments go to subprocess.Popen (stdin is /dev/null unless given).
         """
         child_environment = dict(os.environ)
         for key, value in (environment or {}).items():
@@ -245,7 +321,9 @@ class DesktopSession:
             else:
                 child_environment[key] = value
         popen_arguments.setdefault("stdin", subprocess.DEVNULL)
-        process = subprocess.Popen(argv, env=child_environment, preexec_fn=_die_with_parent, **popen_arguments)
+        # setpriv sets the parent-death signal and becomes the program: no Python code runs in the forked child.
+        process = subprocess.Popen(["setpriv", "--pdeathsig", "KILL", "--", *argv], env=child_environment,
+                                   **popen_arguments)
         self._processes.append((name, process))
         return process
 
@@ -283,23 +361,20 @@ class DesktopSession:
 
     def _read_line(self, descriptor, what):
         """Reads one line that a starting server writes to `descriptor`, within the start bound."""
-        text = b""
-        deadline = time.monotonic() + START_TIMEOUT_SECONDS
+        text = bytearray()
         os.set_blocking(descriptor, False)
-        while not text.endswith(b"\n"):
-            if time.monotonic() >= deadline:
-                raise TimeoutError(f"gave up after {START_TIMEOUT_SECONDS} s waiting for {what}")
+
+        def line_read():
+            self._check_running()
             try:
                 chunk = os.read(descriptor, 256)
             except BlockingIOError:
-                chunk = None
+                return False
             if chunk == b"":
-                raise RuntimeError(f"the server ended before it told {what}")
-            if chunk:
-                text += chunk
-            else:
-                self._check_running()
-                time.sleep(POLL_SECONDS)
+                raise ProcessEnded(f"the server closed its end before it told {what}")
+            text.extend(chunk)
+            return text.endswith(b"\n")
+        wait_for(line_read, what)
         return text.decode().strip()
 
     def _check_running(self):
@@ -332,17 +407,18 @@ class DesktopSession:
 
     def start_sound_server(self):
         """Starts a PulseAudio server whose one output is a null sink, at the place in the runtime folder where a
-        desktop's clients look for it; returns the name of the source that hears what is played there."""
+        desktop's clients look for it; returns a SoundServer. Skips the test (unittest.SkipTest, naming the
+        package) where PulseAudio is not installed, as on a desktop whose sound goes through PipeWire."""
+        if shutil.which("pulseaudio") is None:
+            raise unittest.SkipTest(f"needs the Debian package {SOUND_SERVER_PACKAGE}, which is not installed")
         socket = os.path.join(self.folder, "runtime", "pulse", "native")
         os.mkdir(os.path.dirname(socket), 0o700)
-        os.environ.pop("PULSE_SERVER", None)
-        self.start_process("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
-                                          "--use-pid-file=no", "--disallow-exit",
-                                          f"--load=module-native-protocol-unix socket={socket} auth-anonymous=1",
-                                          "--load=module-null-sink sink_name=session_sink"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process = self.start_process("pulseaudio", [
+            "pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit",
+            f"--load=module-native-protocol-unix socket={socket} auth-anonymous=1",
+            "--load=module-null-sink sink_name=session_sink"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: self._pactl("info") is not None, "the sound server to answer")
-        return "session_sink.monitor"
+        return SoundServer(process, "session_sink.monitor")
 
     def _pactl(self, *arguments):
         self._check_running()
@@ -350,12 +426,13 @@ class DesktopSession:
                                 timeout=STOP_TIMEOUT_SECONDS, check=False)
         return answer.stdout if answer.returncode == 0 else None
 
-    def record_sound(self, source):
-        """Starts recording `source` (mono, 16 bits); returns a SoundRecording, once the server sends to it."""
+    def record_sound(self, server):
+        """Starts recording the SoundServer's monitor (mono, 16 bits); returns a SoundRecording, once the server
+        sends to it."""
         path = os.path.join(self.folder, f"recording-{len(self._processes)}.raw")
         with open(path, "wb") as output:
             self.start_process("parec", ["parec", "--latency-msec=20", "--raw", "--format=s16le", "--rate=44100",
-                                         "--channels=1", f"--device={source}"], stdout=output)
+                                         "--channels=1", f"--device={server.monitor}"], stdout=output)
         wait_for(lambda: (self._pactl("list", "short", "source-outputs") or "").strip(),
                  "the recorder to be connected to the sound server")
         return SoundRecording(path)

@@ -13,7 +13,8 @@ import time
 import unittest
 import wave
 
-from desktop_session import DesktopSession, wait_for
+from desktop_session import DesktopSession, retry, wait_for
+from screen_reader import EMPTY, MISS_BOX, SET_UP, ScreenReader, click, kanji_of
 
 SELVARIN = None
 AUDIBLE = 0.05  # of full scale
@@ -23,10 +24,9 @@ SOUND_TIMEOUT_SECONDS = 15
 SILENCE_SECONDS = 3
 LOUD_THEME_PEAK = 0.8  # the default theme's bell peaks near 0.3
 
-# Client-area centres of the set-up button and of board cell 0, which holds a given tile after the set-up of
-# problem 1, so that a click on it is a miss.
-SET_UP = (560 + 89 // 2, 40 + 49 // 2)
-GIVEN_CELL = (24 + 41 // 2, 24 + 41 // 2)
+# Misses made, at most, to hear one after event sounds are switched back on; with the first, well below the ten
+# that end the game.
+MISSES_WITH_SOUNDS_BACK_ON = 4
 
 XKB_USE_CORE_KEYBOARD = 0x100
 XKB_BELL_NOTIFY = 8
@@ -82,23 +82,6 @@ class BellWatcher:
         return False
 
 
-def named(window, name):
-    """The one element of the game's window (a pyatspi Accessible) that a screen reader calls `name`."""
-    found = [window[index] for index in range(window.childCount) if window[index].name == name]
-    assert len(found) == 1, f"{len(found)} elements named {name!r}"
-    return found[0]
-
-
-def text_of(element):
-    text = element.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def click(window, point):
-    subprocess.run(["xdotool", "mousemove", "--window", str(window), str(point[0]), str(point[1]), "click", "1"],
-                   check=True, timeout=10)
-
-
 def set_sound_setting(key, value):
     subprocess.run(["gsettings", "set", "org.gnome.desktop.sound", key, value], check=True, timeout=10)
 
@@ -124,15 +107,15 @@ def write_loud_sound_theme(data_folder, name):
 
 
 class MissFollowsDesktopSound(unittest.TestCase):
+    """Each test opens a desktop session of its own, so each runs in a test process of its own (see CMakeLists)."""
+
     @contextlib.contextmanager
     def one_miss(self, event_sounds_on, loud_theme=False):
         """A session with a sound server and a recorder, the game in it with its settings in a key file of the
-        session's home, problem 1 set up and one miss made while a bell watcher listens; yields the session,
-        the game's window, the recording and the watcher. With event sounds off it returns only once the miss box
-        reads the miss, over the accessibility bus, so that silence afterwards is the silence of a miss made."""
+        session's home, problem 1 set up and one miss made by a click on a given tile while a bell watcher
+        listens; yields the screen reader, the recording and the watcher once the miss box reads the miss."""
         with DesktopSession() as session:
-            if not event_sounds_on:
-                session.start_accessibility_bus()
+            session.start_accessibility_bus()
             recording = session.record_sound(session.start_sound_server())
             os.environ["GSETTINGS_BACKEND"] = "keyfile"  # for gsettings here and for the game
             set_event_sounds(event_sounds_on)
@@ -140,15 +123,14 @@ class MissFollowsDesktopSound(unittest.TestCase):
                 write_loud_sound_theme(os.environ["XDG_DATA_HOME"], "selvarin-test-loud")
                 set_sound_setting("theme-name", "selvarin-test-loud")
             game = session.start_game(SELVARIN)
-            window = session.wait_for_x_window(game)
-            click(window, SET_UP)
+            session.wait_for_x_window(game)
+            reader = ScreenReader(session.accessible_application(game)[0])
+            click(reader.point_on_screen(reader.named(SET_UP)))
+            given = given_cell(reader)
             with BellWatcher(session.display) as bell:
                 bell.ring_own_bell()
-                click(window, GIVEN_CELL)
-                if not event_sounds_on:
-                    miss_box = named(session.accessible_application(game)[0], "お手つき回数")
-                    wait_for(lambda: text_of(miss_box) == "1", "the miss box to read the miss")
-                yield session, window, recording, bell
+                miss(reader, given)
+                yield reader, given, recording, bell
 
     def test_a_miss_is_heard_through_the_sound_server_and_rings_no_bell(self):
         with self.one_miss(event_sounds_on=True) as (_, _, recording, bell):
@@ -164,38 +146,62 @@ class MissFollowsDesktopSound(unittest.TestCase):
             print(f"peak amplitude of the miss from the loud theme: {recording.peak():.3f}")
 
     def test_with_event_sounds_off_a_miss_is_silent_and_rings_no_bell(self):
-        with self.one_miss(event_sounds_on=False) as (_, window, recording, bell):
+        with self.one_miss(event_sounds_on=False) as (reader, given, recording, bell):
             time.sleep(SILENCE_SECONDS)
             print(f"peak amplitude of the miss with event sounds off: {recording.peak():.3f}")
             self.assertLessEqual(recording.peak(), AUDIBLE)
             self.assertEqual(bell.count(), 0)
-            # The game was taking the clicks all along, and follows the desktop once its event sounds are back on.
+            # The game follows the desktop once its event sounds are back on. The setting reaches it a little
+            # later, so a few misses, each seen in the miss box and listened to for a while; the game ends at ten.
             set_event_sounds(True)
 
             def heard_after_a_miss():
-                click(window, GIVEN_CELL)
+                miss(reader, given)
                 with contextlib.suppress(TimeoutError):
-                    return wait_for(lambda: recording.peak() > AUDIBLE, "the miss's sound", 1)
+                    return wait_for(lambda: recording.peak() > AUDIBLE, "the miss's sound", 2)
                 return False
-            wait_for(heard_after_a_miss, "a miss to be heard with event sounds back on", SOUND_TIMEOUT_SECONDS)
+            retry(heard_after_a_miss, "a miss heard with event sounds back on", MISSES_WITH_SOUNDS_BACK_ON)
 
     def test_without_a_session_bus_the_game_leaves_no_process_behind(self):
         with DesktopSession() as session:
+            # Where to click is learnt from the game with the accessibility bus, then clicked on the one without.
+            session.start_accessibility_bus()
+            guide = session.start_game(SELVARIN)
+            session.wait_for_x_window(guide)
+            reader = ScreenReader(session.accessible_application(guide)[0])
+            reader.press(reader.named(SET_UP))
+            set_up, given = (reader.point_in_window(element) for element in (reader.named(SET_UP), given_cell(reader)))
+            session.end_process(guide)
+            left_before = session.strays()
+
             runtime = os.path.join(session.folder, "runtime-without-bus")
             os.mkdir(runtime, 0o700)
             game = session.start_game(SELVARIN, {"DBUS_SESSION_BUS_ADDRESS": None, "XDG_RUNTIME_DIR": runtime})
             window = session.wait_for_x_window(game)
             with BellWatcher(session.display) as bell:
-                click(window, SET_UP)
-                click(window, GIVEN_CELL)
+                click(set_up, window=window)
+                click(given, window=window)
                 # No sound server here: the toolkit's bell is the miss's sound, and the sign that it was made.
                 wait_for(lambda: bell.count() > 0, "the miss's bell")
-            game.terminate()
-            game.wait(timeout=10)
-            strays = session.strays()
+            session.end_process(game)
+            strays = [pid for pid in session.strays() if pid not in left_before]
             names = [open(f"/proc/{pid}/comm", encoding="utf-8").read().strip() for pid in strays]
             print(f"processes left behind by the game: {names}")
             self.assertEqual(strays, [])
+
+
+def given_cell(reader):
+    """The first board cell that holds a given tile, once problem 1 is set up: a click on it is a miss."""
+    return wait_for(lambda: next((cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY), None),
+                    "problem 1's given tiles")
+
+
+def miss(reader, given):
+    """Clicks the given tile's cell, a miss, and waits for the miss box to count it."""
+    miss_box = reader.named(MISS_BOX)
+    before = int(reader.text_of(miss_box))
+    click(reader.point_on_screen(given))
+    wait_for(lambda: int(reader.text_of(miss_box)) == before + 1, f"the miss box to read {before + 1}")
 
 
 if __name__ == "__main__":

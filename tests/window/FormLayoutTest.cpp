@@ -5,10 +5,12 @@
 #include "CaptionLabel.h"
 #include "ElementFont.h"
 #include "PictureBox.h"
+#include "LightFace.h"
 
 #include "assets/Pictures.h"
 #include "logic/Tile.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -85,7 +87,7 @@ class FormLayoutTest : public QObject {
     std::unique_ptr<FormFixture> opened;
 
 private slots:
-    void initTestCase() { opened = std::make_unique<FormFixture>(); }
+    void initTestCase();
     void cleanupTestCase() { opened.reset(); }
     void everyElementAsTabled_data();
     void everyElementAsTabled();
@@ -341,6 +343,20 @@ void FormLayoutTest::labelsLieBeneathEverythingElse()
         }
     }
     QVERIFY(overlaps >= 2); // Text1 over Label1, Text2 over Label4
+}
+
+// A run under a dark desktop (SELVARIN_DARK_DESKTOP set) first makes sure that the toolkit's colours, before the
+// window puts on its light face, really are dark: without the platform theme they are Qt's light ones, and the
+// run would prove nothing.
+void FormLayoutTest::initTestCase()
+{
+    if (qEnvironmentVariableIsSet("SELVARIN_DARK_DESKTOP")) {
+        const QPalette desktop = QApplication::palette();
+        QVERIFY2(isDark(desktop), qPrintable(u"the desktop's colours are not dark (window %1, text %2): is the "
+                                             "platform theme installed?"_s.arg(desktop.color(QPalette::Window).name(),
+                                                                               desktop.color(QPalette::WindowText).name())));
+    }
+    opened = std::make_unique<FormFixture>();
 }
 
 void FormLayoutTest::defaultColoursStayLight_data()
