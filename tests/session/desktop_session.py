@@ -8,7 +8,8 @@
         application = session.accessible_application(game)   # pyatspi, after start_accessibility_bus
         helper = session.start_process("name", ["program", "argument"], {"VARIABLE": "value"})  # any other process
         session.end_process(helper)                      # ended early, by PID, with its children
-        server = session.start_sound_server()            # a SoundServer (process, monitor); skips without PulseAudio
+        server = session.start_sound_server()            # a SoundServer (process, monitor): PulseAudio, or PipeWire
+                                                         # where PulseAudio is not installed; skips without either
         recording = session.record_sound(server)
         recording.peak()                                 # the loudest sample heard so far, 0 to 1
 
@@ -67,8 +68,10 @@ class ProcessEnded(RuntimeError):
 # A Qt program in the session: on its X display, describing itself to the accessibility bus from its first widget on.
 QT_IN_SESSION = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"}
 
-# The PulseAudio server that start_sound_server runs, and the Debian package that brings it.
+# The PulseAudio server that start_sound_server runs, and the Debian package that brings it; where it is not
+# installed, PipeWire's servers stand in.
 SOUND_SERVER_PACKAGE = "pulseaudio"
+PIPEWIRE_PROGRAMS = ("pipewire", "wireplumber", "pipewire-pulse")
 
 
 def wait_for(predicate, what, timeout=START_TIMEOUT_SECONDS, interval=POLL_SECONDS):
@@ -406,11 +409,18 @@ class DesktopSession:
     # -- sound ----------------------------------------------------------------------------------------------------
 
     def start_sound_server(self):
-        """Starts a PulseAudio server whose one output is a null sink, at the place in the runtime folder where a
-        desktop's clients look for it; returns a SoundServer. Skips the test (unittest.SkipTest, naming the
-        package) where PulseAudio is not installed, as on a desktop whose sound goes through PipeWire."""
-        if shutil.which("pulseaudio") is None:
-            raise unittest.SkipTest(f"needs the Debian package {SOUND_SERVER_PACKAGE}, which is not installed")
+        """Starts a sound server whose one output is a null sink, at the place in the runtime folder where a
+        desktop's clients look for it; returns a SoundServer. The server is PulseAudio or, where that is not
+        installed, PipeWire with its PulseAudio-compatible server, as on a desktop whose sound goes through
+        PipeWire (the two cannot be installed together). Skips the test (unittest.SkipTest, naming the package)
+        where neither is there."""
+        if shutil.which("pulseaudio") is not None:
+            return self._start_pulseaudio()
+        if all(shutil.which(program) for program in PIPEWIRE_PROGRAMS):
+            return self._start_pipewire()
+        raise unittest.SkipTest(f"needs the Debian package {SOUND_SERVER_PACKAGE}, which is not installed")
+
+    def _start_pulseaudio(self):
         socket = os.path.join(self.folder, "runtime", "pulse", "native")
         os.mkdir(os.path.dirname(socket), 0o700)
         process = self.start_process("pulseaudio", [
@@ -418,6 +428,21 @@ class DesktopSession:
             f"--load=module-native-protocol-unix socket={socket} auth-anonymous=1",
             "--load=module-null-sink sink_name=session_sink"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: self._pactl("info") is not None, "the sound server to answer")
+        return SoundServer(process, "session_sink.monitor")
+
+    def _start_pipewire(self):
+        quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+        process = self.start_process("pipewire", ["pipewire"], **quiet)
+        core = os.path.join(self.folder, "runtime", "pipewire-0")
+        wait_for(lambda: self._check_running() or os.path.exists(core), "PipeWire's socket")
+        # The session manager links streams to the sink; the PulseAudio-compatible server makes the sink.
+        self.start_process("wireplumber", ["wireplumber"], **quiet)
+        self.start_process("pipewire-pulse", ["pipewire-pulse"], **quiet)
+        wait_for(lambda: self._pactl("info") is not None, "PipeWire's PulseAudio-compatible server to answer")
+        wait_for(lambda: self._pactl("load-module", "module-null-sink", "sink_name=session_sink") is not None,
+                 "a null sink in PipeWire")
+        wait_for(lambda: self._pactl("set-default-sink", "session_sink") is not None
+                 and "session_sink" in (self._pactl("get-default-sink") or ""), "the null sink to be the default")
         return SoundServer(process, "session_sink.monitor")
 
     def _pactl(self, *arguments):
