@@ -4,12 +4,13 @@
 import contextlib
 import os
 import re
+import shutil
 import signal
 import sys
 import time
 import unittest
 
-from desktop_session import DesktopSession, wait_for
+from desktop_session import SOUND_SERVER_PACKAGE, DesktopSession, wait_for
 from miss_follows_desktop_sound import AUDIBLE, SOUND_TIMEOUT_SECONDS, BellWatcher, given_cell, miss
 from screen_reader import EMPTY, SET_UP, ScreenReader, click, kanji_of
 
@@ -41,6 +42,9 @@ class FrozenSoundServer(unittest.TestCase):
     """Each test opens a desktop session of its own, so each runs in a test process of its own (see CMakeLists)."""
 
     def play_with_frozen_server(self, freeze_after_first_miss):
+        # Frozen is PulseAudio itself; where PipeWire's servers stand in for it, stopping one of them is another case.
+        if shutil.which("pulseaudio") is None:
+            raise unittest.SkipTest(f"needs the Debian package {SOUND_SERVER_PACKAGE}, which is not installed")
         with DesktopSession() as session:
             session.start_accessibility_bus()
             server = session.start_sound_server()
