@@ -199,7 +199,8 @@ void DesktopBeeper::beep()
     waitingId = ++lastId == 0 ? ++lastId : lastId;
     hasFallenBack = false;
     thread->play(settings->themeName, waitingId);
-    QTimer::singleShot(SoundStartBound, &receiver, [this, id = waitingId] { late(id); });
+    QTimer::singleShot(hasAnswered ? SoundStartBound : FirstSoundStartBound, &receiver,
+                       [this, id = waitingId] { late(id); });
 }
 
 void DesktopBeeper::answered(std::uint32_t id, bool isStarted)
@@ -207,6 +208,7 @@ void DesktopBeeper::answered(std::uint32_t id, bool isStarted)
     if (id != waitingId)
         return;
     waitingId = 0;
+    hasAnswered = true;
     if (isStarted && hasFallenBack)
         thread->cancel(id);
     else if (!isStarted && !hasFallenBack)

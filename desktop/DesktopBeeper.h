@@ -14,9 +14,9 @@ namespace selvarin {
 
 // Plays the theme's warning sound (see CanberraSound) on a thread of its own, so that a sound server that is
 // slow, frozen or gone never stops the window: beep() only hands the sound over and returns. Each miss is still
-// signalled once: where the sound cannot be started, or has not started within SoundStartBound, or an earlier
-// sound is still being started, the toolkit's beep sounds instead at once; a sound that starts after its miss
-// was signalled so is stopped again.
+// signalled once: where the sound cannot be started, or has not started within SoundStartBound (the first sound
+// within FirstSoundStartBound), or an earlier sound is still being started, the toolkit's beep sounds instead,
+// and a sound that starts after its miss was signalled so is stopped again.
 //
 // Where GNOME's sound settings are installed (org.gnome.desktop.sound), they are followed: with event sounds
 // off nothing sounds at all, and the chosen theme is played from. They are read at the first beep and again
@@ -24,9 +24,11 @@ namespace selvarin {
 class DesktopBeeper : public Beeper {
 public:
     // How long a sound may take to start before the toolkit's beep stands in for it. A sound server that
-    // answers starts the sound in a few milliseconds, the first one included; a player still hears the beep
-    // as the click's.
+    // answers starts a sound in under 10 ms, and a player still hears a beep this late as the click's. The
+    // first sound takes longer: it loads libcanberra's driver, connects to the server and decodes the sound
+    // (100 to 190 ms measured on a busy machine here), so it is given longer.
     static constexpr std::chrono::milliseconds SoundStartBound{300};
+    static constexpr std::chrono::milliseconds FirstSoundStartBound{1000};
 
     // The desktop's sound through libcanberra. `applicationId` is the desktop entry's name, as given to
     // QGuiApplication::setDesktopFileName.
@@ -56,6 +58,7 @@ private:
     // The sound thread's answers and the start bound's timers are delivered to it on the window's thread.
     QObject receiver;
     std::uint32_t lastId = 0;
+    bool hasAnswered = false; // whether the sound thread has answered for any sound yet
     // The sound handed over and not yet answered, if any, and whether the toolkit's beep stood in for it.
     std::uint32_t waitingId = 0;
     bool hasFallenBack = false;

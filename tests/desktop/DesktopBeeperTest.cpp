@@ -248,7 +248,7 @@ void DesktopBeeperTest::fallsBackBeepByBeepOnlyWhereTheSoundFails()
     for (qsizetype beep = 0; beep < played.size(); ++beep)
         beeper.beepAndWait();
     // Once answered, a sound's start bound passing adds nothing.
-    QTest::qWait(int(2 * DesktopBeeper::SoundStartBound.count()));
+    QTest::qWait(int(2 * DesktopBeeper::FirstSoundStartBound.count()));
     QCOMPARE(beeper.themeNames().size(), played.size());
     QCOMPARE(beeper.toolkitBeeps, toolkitBeeps);
     QVERIFY(beeper.script->read(&SoundScript::cancelled).isEmpty());
