@@ -196,7 +196,7 @@ void DesktopBeeper::beep()
         beepToolkit();
         return;
     }
-    waitingId = ++lastId == 0 ? ++lastId : lastId;
+    waitingId = ++lastId; // from 1 on: 0 is no sound, and no game comes near 2^32 misses
     hasFallenBack = false;
     thread->play(settings->themeName, waitingId);
     QTimer::singleShot(hasAnswered ? SoundStartBound : FirstSoundStartBound, &receiver,
