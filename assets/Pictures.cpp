@@ -3,15 +3,20 @@
 
 #include "PictureNames.h"
 
+#include <QImageReader>
+
 namespace selvarin {
 
 namespace {
 
 // Each call decodes afresh and nothing is kept here: the window keeps the pictures it shows, and a second
-// cache here would hold every picture twice.
+// cache here would hold every picture twice. Every built-in picture is a BMP, which QtGui decodes itself;
+// named, the format is not guessed, which would load the toolkit's image-format plugins to ask each of them.
 QImage loadResource(const QString &name)
 {
-    return QImage(QStringLiteral(":/pictures/") + name);
+    QImageReader reader(QStringLiteral(":/pictures/") + name, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace

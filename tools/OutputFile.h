@@ -7,7 +7,7 @@
 
 namespace selvarin {
 
-// Writes `bytes` to `file`, replacing it. Throws std::runtime_error on failure.
+// Writes `bytes` to `file`, replacing it whole or not at all. Throws std::runtime_error on failure.
 void writeOutputFile(const QByteArray &bytes, const std::filesystem::path &file);
 
 } // namespace selvarin

@@ -3,7 +3,7 @@
 #include "Beeper.h"
 #include "Form1.h"
 #include "FormLayout.h"
-#include "ManualTimeSource.h"
+#include "tests/window/ManualTimeSource.h"
 
 #include "tests/logic/ProblemCells.h"
 

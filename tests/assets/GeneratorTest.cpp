@@ -1,9 +1,11 @@
-// The picture generator, run for real: it must redraw the committed pictures and icon byte for byte.
+// The picture generator, run for real: it must redraw the committed pictures and icon, the bitmaps and the SVG
+// byte for byte and the PNGs pixel for pixel.
 #include "StoredBitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -39,6 +41,18 @@ QByteArray fileBytes(const fs::path &file)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
+// Whether two picture files show the same picture. A PNG's bytes depend on the zlib and libpng that compressed
+// it, so PNGs are compared by their decoded pixels; the bitmaps and the SVG, written by the generator alone, by
+// their bytes.
+bool isSamePicture(const fs::path &drawn, const fs::path &committed)
+{
+    if (drawn.extension() != ".png")
+        return fileBytes(drawn) == fileBytes(committed);
+    const QImage drawnImage = QImage::fromData(fileBytes(drawn), "PNG");
+    const QImage committedImage = QImage::fromData(fileBytes(committed), "PNG");
+    return !committedImage.isNull() && drawnImage.format() == committedImage.format() && drawnImage == committedImage;
+}
+
 TEST(Generator, RedrawsExactlyTheCommittedPictures)
 {
     QTemporaryDir output;
@@ -50,7 +64,7 @@ TEST(Generator, RedrawsExactlyTheCommittedPictures)
     ASSERT_EQ(committed.size(), 41u) << "18 glyphs, 18 masters, the cover and the icon's SVG and three PNGs";
     EXPECT_EQ(picturesUnder(drawnFolder), committed);
     for (const fs::path &picture : committed) {
-        EXPECT_TRUE(fileBytes(drawnFolder / picture) == fileBytes(assetsFolder() / picture))
+        EXPECT_TRUE(isSamePicture(drawnFolder / picture, assetsFolder() / picture))
             << picture << " is drawn differently from the committed file";
     }
 }

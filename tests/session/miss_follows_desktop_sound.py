@@ -13,7 +13,7 @@ import time
 import unittest
 import wave
 
-from desktop_session import DesktopSession, retry, wait_for
+from desktop_session import START_TIMEOUT_SECONDS, DesktopSession, retry, wait_for
 from screen_reader import EMPTY, MISS_BOX, SET_UP, ScreenReader, click, kanji_of
 
 SELVARIN = None
@@ -196,12 +196,12 @@ def given_cell(reader):
                     "problem 1's given tiles")
 
 
-def miss(reader, given):
-    """Clicks the given tile's cell, a miss, and waits for the miss box to count it."""
+def miss(reader, given, timeout=START_TIMEOUT_SECONDS):
+    """Clicks the given tile's cell, a miss, and waits at most `timeout` seconds for the miss box to count it."""
     miss_box = reader.named(MISS_BOX)
     before = int(reader.text_of(miss_box))
     click(reader.point_on_screen(given))
-    wait_for(lambda: int(reader.text_of(miss_box)) == before + 1, f"the miss box to read {before + 1}")
+    wait_for(lambda: int(reader.text_of(miss_box)) == before + 1, f"the miss box to read {before + 1}", timeout)
 
 
 if __name__ == "__main__":

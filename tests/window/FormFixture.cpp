@@ -3,7 +3,7 @@
 
 #include "AccessibleInterfaces.h"
 #include "PictureBox.h"
-#include "ProgramStart.h"
+#include "LightFace.h"
 
 #include "tests/logic/ProblemCells.h"
 

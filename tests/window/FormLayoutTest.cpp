@@ -5,7 +5,7 @@
 #include "CaptionLabel.h"
 #include "ElementFont.h"
 #include "PictureBox.h"
-#include "ProgramStart.h"
+#include "LightFace.h"
 
 #include "assets/Pictures.h"
 #include "logic/Tile.h"

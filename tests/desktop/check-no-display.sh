@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Without a display the game still answers its command line; where it cannot open its window it says why
-# in one line and exits with a failure, not a crash.
+# in one line and exits with a failure, not a crash. A display named on the command line is a display: the
+# game opens its window there with DISPLAY unset.
 # Usage: check-no-display.sh path/to/selvarin version
 set -uo pipefail
 game=$1
 version=$2
 failures=0
 errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+server_pid= game_pid=
+# Whatever this script started is ended by its PID, also when it fails half-way.
+cleanup() {
+    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
+    [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -f "$errors"
+}
+trap cleanup EXIT
 
 # Each case: a name, the exit status, what standard output must be, how many lines standard error must
 # have and what they must be (bash patterns over the whole text), the environment the game starts with on
@@ -42,7 +51,7 @@ check() {
 display_needed="selvarin: a display is needed to show the game's window*; on a machine without one, run it as: xvfb-run selvarin"
 try_help="*"$'\n'"Try 'selvarin --help' for more information."
 
-check "help" 0 "Usage: *selvarin \\[options\\]*-h, --help*-v, --version*" 0 "" "" --help
+check "help" 0 "Usage: *selvarin \\[options\\]*-h, --help*-v, --version*SELVARIN_MITSHM=1*" 0 "" "" --help
 check "help, short" 0 "Usage: *selvarin \\[options\\]*" 0 "" "" -h
 check "help with the toolkit's options" 0 "*--platform <name*--style <style>*" 0 "" "" --help-all
 check "version" 0 "selvarin $version" 0 "" "" --version
@@ -56,6 +65,9 @@ check "no display at all" 1 "" 1 "$display_needed" ""
 check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (could not connect to display :65000)}" "DISPLAY=:65000"
 check "a Wayland display nobody serves" 1 "" 1 "$display_needed" "WAYLAND_DISPLAY=selvarin-test-none XDG_RUNTIME_DIR=/tmp"
 check "a missing plugin before one that has no display" 1 "" 1 "$display_needed" "QT_QPA_PLATFORM=wayland;xcb"
+check "an X display named on the command line that nobody serves" 1 "" 1 \
+    "${display_needed/window\*/window (could not connect to display :65000)}" "" -display :65000
+check "the X11 platform named on the command line, and no display" 1 "" 1 "$display_needed" "" -platform xcb
 check "a platform Qt does not know" 1 "" 1 \
     "selvarin: Qt has no platform plugin \"nonesuch\" (installed here: *xcb*); run with QT_QPA_PLATFORM=xcb" \
     "QT_QPA_PLATFORM=nonesuch"
@@ -69,5 +81,80 @@ else
     check "no Wayland plugin" 1 "" 1 "$wayland_missing" "QT_QPA_PLATFORM=wayland"
     check "no Wayland plugin, chosen on the command line" 1 "" 1 "$wayland_missing" "" -platform wayland
 fi
+
+# Polls `command` every 0.1 s until it succeeds, for at most `seconds`.
+wait_for() {
+    local seconds=$1
+    shift
+    for ((tenth = 0; tenth < seconds * 10; ++tenth)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The shared memory through which the X11 backend hands pixels over with MIT-SHM, mapped once the window
+# has been painted: a segment the X server made (memfd) or a System V one.
+shares_pixels() { grep -qE '/memfd:xorg|SYSV' "/proc/$game_pid/maps"; }
+
+# Starts the game with DISPLAY unset, `environment` (words of VAR=value) and -display naming the X server;
+# once its window is shown, prints the game's memory map for the case to check.
+start_on_named_display() {
+    local name=$1 environment=$2
+    local -a variables
+    read -r -a variables <<<"$environment"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" "$game" -display "$display" 2>"$errors" &
+    game_pid=$!
+    if ! wait_for 30 env DISPLAY="$display" xdotool search --onlyvisible --pid "$game_pid" >/dev/null; then
+        echo "FAIL $name: no window of the game on $display; it said:"
+        cat "$errors"
+        failures=$((failures + 1))
+        return 1
+    fi
+}
+
+end_game() {
+    kill "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+    game_pid=
+}
+
+# A real X server with DISPLAY unset: the window opens on the display that -display names.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+server_pid=$!
+if ! wait_for 30 grep -q . "$display_file"; then
+    echo "FAIL the display named on the command line: Xvfb gave no display number"
+    failures=$((failures + 1))
+else
+    display=:$(<"$display_file")
+    # The built-in pictures are decoded with the toolkit's own BMP decoder, so none of its image-format plugins
+    # is loaded; the pixels go over the X connection.
+    name="the display named on the command line"
+    if start_on_named_display "$name" ""; then
+        sleep 1 # for the first paint, which would make the shared memory
+        if plugins=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$game_pid/maps" | sort -u); [[ -n $plugins ]]; then
+            echo "FAIL $name: image-format plugins loaded: $plugins"
+            failures=$((failures + 1))
+        elif shares_pixels; then
+            echo "FAIL $name: the window's pixels go through MIT-SHM shared memory"
+            failures=$((failures + 1))
+        else
+            echo "PASS $name: a window on $display, no image-format plugin loaded, no MIT-SHM"
+        fi
+        end_game
+    fi
+    name="MIT-SHM kept with SELVARIN_MITSHM=1"
+    if start_on_named_display "$name" "SELVARIN_MITSHM=1"; then
+        if wait_for 10 shares_pixels; then
+            echo "PASS $name"
+        else
+            echo "FAIL $name: no shared memory segment in the game's memory map"
+            failures=$((failures + 1))
+        fi
+        end_game
+    fi
+fi
+rm -f "$display_file"
 
 exit $((failures > 0))

@@ -1,5 +1,5 @@
 // What the game does around the toolkit's start: its command line, the one line when the toolkit cannot
-// start, Qt's own texts in the player's language and the window's light face on any desktop.
+// start and Qt's own texts in the player's language.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,6 @@
 
 class QCoreApplication;
 class QLocale;
-class QPalette;
 class QTranslator;
 
 namespace selvarin {
@@ -17,8 +16,9 @@ namespace selvarin {
 struct CommandLineAnswer {
     // Set when the command line has been answered (help, version, or a wrong option): leave with it.
     std::optional<int> exitStatus;
-    // The toolkit's -platform option was given: it chooses the platform, whatever the environment says.
-    bool namesPlatform = false;
+    // One of the toolkit's options that say where to show the window was given (-platform, -display): it
+    // counts as a display, whatever the environment says.
+    bool namesDisplay = false;
 };
 
 // Reads the command line before the toolkit starts, so that --help, --version and mistakes are answered
@@ -29,18 +29,18 @@ CommandLineAnswer answerCommandLine(int argc, char *argv[]);
 // messages, that no display was named at all.
 QString startFailureLine(const QStringList &toolkitMessages = {});
 
+// What the toolkit says while it starts is held back until it is known whether it could start at all:
+// where it cannot (a display that is named but cannot be reached, a platform plugin that is not installed),
+// it gives up with a fatal message, which would abort and dump core after a screenful of plugin advice.
+// Instead the one line of startFailureLine is printed and the program exits with a failure.
+// Call before the QApplication is made.
+void holdBackStartMessages();
+// The toolkit started after all: passes what it said to the message handler that was installed before,
+// each message with its type and category, and puts that handler back.
+void releaseStartMessages();
+
 // Installs Qt's translation of its own texts (context menus, dialog buttons) for `locale` where the
 // system has one; returns it, owned by `application`, or null.
 QTranslator *installToolkitTranslations(QCoreApplication &application, const QLocale &locale);
-
-// Whether `palette` is a dark one: light text on a darker window.
-bool isDark(const QPalette &palette);
-
-// Qt's own light palette, the one it paints with where no desktop supplies colours.
-QPalette standardLightPalette();
-
-// Gives the application Qt's standard light face whatever the desktop's style and colour scheme, so the
-// window's fixed text colours keep the contrast they were chosen for.
-void useLightFace();
 
 } // namespace selvarin

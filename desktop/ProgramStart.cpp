@@ -1,19 +1,19 @@
-// The command line, the start-failure line, the toolkit's translations and the light face.
+// The command line, the start-up messages and the toolkit's translations.
 #include "ProgramStart.h"
+
+#include "ToolkitEnvironment.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPalette>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace selvarin {
@@ -84,7 +84,11 @@ QString helpText(bool isShowingToolkitOptions, int argc, char *argv[])
     const QCoreApplication application(count, arguments.data());
     QCommandLineParser parser;
     describe(parser, isShowingToolkitOptions);
-    return parser.helpText();
+    return parser.helpText()
+        + QStringLiteral("\nEnvironment:\n"
+                         "  %1=1  Lets Qt hand the window's pixels to the X server through\n"
+                         "                     MIT-SHM shared memory, which the game turns off.\n")
+              .arg(QLatin1String(KeepX11SharedMemoryVariable));
 }
 
 void print(std::FILE *stream, const QString &text) { std::fputs(text.toLocal8Bit().constData(), stream); }
@@ -125,22 +129,6 @@ QString missingPluginLine(const QString &plugin, const QStringList &toolkitMessa
         .arg(plugin, installed, other);
 }
 
-// A style with a dark variant of its own (adwaita-dark) paints buttons and boxes in its own dark colours
-// whatever the palette says. Its light sibling, or else Qt's own Fusion, paints them with the palette.
-// Fusion itself always paints with the palette, though its standard palette follows the desktop's.
-void useLightStyle()
-{
-    const QStyle *style = QApplication::style();
-    if (style->name() == QLatin1String("fusion") || !isDark(style->standardPalette()))
-        return;
-    QString siblingName = style->name();
-    siblingName.remove(QLatin1String("-dark"), Qt::CaseInsensitive);
-    std::unique_ptr<QStyle> light(QStyleFactory::create(siblingName));
-    if (!light || isDark(light->standardPalette()))
-        light.reset(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setStyle(light.release());
-}
-
 } // namespace
 
 CommandLineAnswer answerCommandLine(int argc, char *argv[])
@@ -167,7 +155,7 @@ CommandLineAnswer answerCommandLine(int argc, char *argv[])
     }
     if (!parser.positionalArguments().isEmpty())
         return {wrongUsage(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()))};
-    return {std::nullopt, parser.isSet(QStringLiteral("platform"))};
+    return {std::nullopt, parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"))};
 }
 
 // A missing plugin is a matter of installing it; a plugin that was found but failed could not reach its
@@ -194,6 +182,48 @@ QString startFailureLine(const QStringList &toolkitMessages)
     return QString::fromLatin1(DisplayNeeded).arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
 }
 
+namespace {
+
+// A message as the toolkit said it, kept with what its handler needs to pass it on later.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QByteArray file;
+    QByteArray function;
+    int line;
+    QString text;
+};
+
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void holdBackStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    heldMessages.push_back({type, context.category, context.file, context.function, context.line, message});
+    if (type != QtFatalMsg)
+        return;
+    QStringList texts;
+    for (const HeldMessage &held : heldMessages)
+        texts << held.text;
+    print(stderr, startFailureLine(texts) + QLatin1Char('\n'));
+    std::_Exit(EXIT_FAILURE);
+}
+
+const char *orNull(const QByteArray &text) { return text.isNull() ? nullptr : text.constData(); }
+
+} // namespace
+
+void holdBackStartMessages() { previousHandler = qInstallMessageHandler(holdBackStartMessage); }
+
+void releaseStartMessages()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &held : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(orNull(held.file), held.line, orNull(held.function), orNull(held.category));
+        previousHandler(held.type, context, held.text);
+    }
+}
+
 QTranslator *installToolkitTranslations(QCoreApplication &application, const QLocale &locale)
 {
     auto translator = std::make_unique<QTranslator>(&application);
@@ -202,50 +232,6 @@ QTranslator *installToolkitTranslations(QCoreApplication &application, const QLo
         return nullptr;
     application.installTranslator(translator.get());
     return translator.release();
-}
-
-bool isDark(const QPalette &palette)
-{
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-}
-
-// Qt builds this palette itself where no platform theme gives one; Fusion's standard palette returns the
-// theme's instead, so the same colours are built here. A test holds them equal to Qt's.
-QPalette standardLightPalette()
-{
-    const QColor window(239, 239, 239);
-    const QColor dark = window.darker(150);
-    const QColor mid = window.darker(130);
-    const QColor shadow = dark.darker(135);
-    const QColor disabledText(190, 190, 190);
-    QColor placeholder(Qt::black);
-    placeholder.setAlpha(128);
-
-    QPalette palette(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white);
-    palette.setColor(QPalette::Midlight, mid.lighter(110));
-    palette.setColor(QPalette::Shadow, shadow);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::PlaceholderText, placeholder);
-    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::Base, window);
-    palette.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
-    palette.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
-    // Every colour counts as chosen, so that no style fills in one of its own (Adwaita's link colours).
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            palette.setBrush(QPalette::ColorGroup(group), QPalette::ColorRole(role),
-                             palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
-    return palette;
-}
-
-void useLightFace()
-{
-    useLightStyle();
-    QApplication::setPalette(standardLightPalette());
 }
 
 } // namespace selvarin

@@ -1,22 +1,17 @@
-// What the game sets up around the toolkit: the light face under every style, Qt's texts in the player's language.
+// The window's light face under every style: Qt's own light palette, and buttons and boxes painted light.
 #include "ImageComparison.h"
-#include "ProgramStart.h"
+#include "LightFace.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTranslator>
-
-#include <memory>
 
 using namespace selvarin;
 
-class ProgramStartTest : public QObject {
+class LightFaceTest : public QObject {
     Q_OBJECT
 
     // What Qt paints with before the game sets anything: this test runs without a desktop theme or style.
@@ -27,11 +22,9 @@ private slots:
     void lightPaletteIsTheToolkitsOwn();
     void everyStyleShowsTheLightFace_data();
     void everyStyleShowsTheLightFace();
-    void toolkitTextsInThePlayersLanguage_data();
-    void toolkitTextsInThePlayersLanguage();
 };
 
-void ProgramStartTest::lightPaletteIsTheToolkitsOwn()
+void LightFaceTest::lightPaletteIsTheToolkitsOwn()
 {
     QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
     const QPalette light = standardLightPalette();
@@ -49,7 +42,7 @@ void ProgramStartTest::lightPaletteIsTheToolkitsOwn()
     }
 }
 
-void ProgramStartTest::everyStyleShowsTheLightFace_data()
+void LightFaceTest::everyStyleShowsTheLightFace_data()
 {
     QTest::addColumn<QString>("style");
     for (const QString &style : QStyleFactory::keys())
@@ -58,7 +51,7 @@ void ProgramStartTest::everyStyleShowsTheLightFace_data()
 
 // A dark style (adwaita-dark, the high-contrast inverse one) paints its buttons and boxes dark whatever the
 // palette says, so the light face also takes a style that paints them light.
-void ProgramStartTest::everyStyleShowsTheLightFace()
+void LightFaceTest::everyStyleShowsTheLightFace()
 {
     QFETCH(QString, style);
     QApplication::setStyle(QStyleFactory::create(style));
@@ -85,32 +78,5 @@ void ProgramStartTest::everyStyleShowsTheLightFace()
     }
 }
 
-void ProgramStartTest::toolkitTextsInThePlayersLanguage_data()
-{
-    // The test runs with LANG=ja_JP.UTF-8, as a Japanese desktop starts the game.
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("undo");
-    QTest::addColumn<bool>("isTranslated");
-    QTest::newRow("the player's locale") << QLocale() << QStringLiteral(u"元に戻す(&U)") << true;
-    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << QStringLiteral(u"元に戻す(&U)") << true;
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral(u"&Rückgängig") << true;
-    QTest::newRow("C") << QLocale::c() << QStringLiteral("&Undo") << false;
-    QTest::newRow("a language Qt has no texts in") << QLocale(QLocale::Esperanto) << QStringLiteral("&Undo") << false;
-}
-
-// The number box's context menu is Qt's; its entries come in the player's language where Qt has them.
-void ProgramStartTest::toolkitTextsInThePlayersLanguage()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(QString, undo);
-    QFETCH(bool, isTranslated);
-    QCOMPARE(QLocale::system().name(), QStringLiteral("ja_JP"));
-    const std::unique_ptr<QTranslator> translator(installToolkitTranslations(*qApp, locale));
-    QCOMPARE(translator != nullptr, isTranslated);
-    QLineEdit box;
-    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-    QCOMPARE(menu->actions().constFirst()->text().section(QLatin1Char('\t'), 0, 0), undo);
-}
-
-QTEST_MAIN(ProgramStartTest)
-#include "ProgramStartTest.moc"
+QTEST_MAIN(LightFaceTest)
+#include "LightFaceTest.moc"

@@ -1,15 +1,19 @@
 // The warning beep: the desktop's sound first, the toolkit's beep only where that sound fails, and neither
 // where the desktop's settings turn event sounds off.
+#include "CanberraSound.h"
 #include "DesktopBeeper.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include <unistd.h>
@@ -18,37 +22,102 @@ using namespace selvarin;
 
 namespace {
 
-// A desktop beeper whose toolkit beep is counted, and whose theme sound plays or fails as it is told, one
-// answer per call; without answers it plays the real sound.
+// What the sound thread asked of a FakeSound, and how it answers: shared by the test and the sound, which the
+// beeper's thread owns.
+struct SoundScript {
+    std::mutex mutex;
+    std::condition_variable changed;
+    // One answer per sound asked for; without answers, the real sound plays, or the sound fails.
+    std::optional<std::deque<bool>> answers;
+    // While closed, a sound asked for waits, as with a frozen sound server, until it is opened.
+    bool isGateClosed = false;
+    bool isWaitingAtGate = false;
+    QList<QByteArray> themeNames; // the theme of each sound asked for
+    QList<std::uint32_t> cancelled;
+
+    void openGate()
+    {
+        const std::lock_guard lock(mutex);
+        isGateClosed = false;
+        changed.notify_all();
+    }
+    template <typename Value>
+    Value read(Value SoundScript::*member)
+    {
+        const std::lock_guard lock(mutex);
+        return this->*member;
+    }
+};
+
+// A sound that answers as its script says, or plays the real one where the script has no answers.
+class FakeSound : public ThemeSound {
+public:
+    explicit FakeSound(std::shared_ptr<SoundScript> script)
+        : script(std::move(script)), real(QByteArrayLiteral("Selvarin"), QByteArrayLiteral(SELVARIN_APP_ID))
+    {
+    }
+
+    bool play(const QByteArray &themeName, std::uint32_t id) override
+    {
+        std::unique_lock lock(script->mutex);
+        script->themeNames << themeName;
+        script->isWaitingAtGate = script->isGateClosed;
+        // Bounded, so that a beeper that waits for its sound fails the test instead of hanging it.
+        script->changed.wait_for(lock, std::chrono::seconds(20), [this] { return !script->isGateClosed; });
+        script->isWaitingAtGate = false;
+        if (!script->answers) {
+            lock.unlock();
+            return real.play(themeName, id);
+        }
+        // A test that polls may beep more often than it gave answers for: the sound then fails.
+        if (script->answers->empty())
+            return false;
+        const bool isPlayed = script->answers->front();
+        script->answers->pop_front();
+        return isPlayed;
+    }
+
+    void cancel(std::uint32_t id) override
+    {
+        const std::lock_guard lock(script->mutex);
+        script->cancelled << id;
+    }
+
+private:
+    std::shared_ptr<SoundScript> script;
+    CanberraSound real;
+};
+
+// A desktop beeper whose sound follows a script and whose toolkit beep is counted.
 class ScriptedBeeper : public DesktopBeeper {
 public:
     explicit ScriptedBeeper(std::optional<QList<bool>> answers = std::nullopt)
-        : DesktopBeeper(QStringLiteral("Selvarin"), QStringLiteral(SELVARIN_APP_ID))
+        : ScriptedBeeper(std::make_shared<SoundScript>(), std::move(answers))
     {
-        if (answers)
-            this->answers.emplace(answers->begin(), answers->end());
     }
 
-    QList<QByteArray> themeNames; // the theme of each sound asked for
+    // Beeps and waits until the sound thread has answered, as a player's next miss comes long after.
+    void beepAndWait()
+    {
+        beep();
+        QTRY_VERIFY_WITH_TIMEOUT(!isStartingSound(), 20000);
+    }
+
+    QList<QByteArray> themeNames() const { return script->read(&SoundScript::themeNames); }
+
+    const std::shared_ptr<SoundScript> script;
     int toolkitBeeps = 0;
 
 protected:
-    bool playThemeSound(const QByteArray &themeName) override
-    {
-        themeNames << themeName;
-        if (!answers)
-            return DesktopBeeper::playThemeSound(themeName);
-        // A test that polls may beep more often than it gave answers for: the sound then fails.
-        if (answers->empty())
-            return false;
-        const bool isPlayed = answers->front();
-        answers->pop_front();
-        return isPlayed;
-    }
     void beepToolkit() override { ++toolkitBeeps; }
 
 private:
-    std::optional<std::deque<bool>> answers;
+    ScriptedBeeper(std::shared_ptr<SoundScript> script, std::optional<QList<bool>> answers)
+        : DesktopBeeper(std::make_unique<FakeSound>(script)), script(std::move(script))
+    {
+        if (answers)
+            this->script->answers.emplace(answers->begin(), answers->end());
+    }
 };
 
 // Sets an environment variable, or removes it for an empty value, for the life of the object.
@@ -119,6 +188,9 @@ private slots:
     void initTestCase();
     void fallsBackBeepByBeepOnlyWhereTheSoundFails_data();
     void fallsBackBeepByBeepOnlyWhereTheSoundFails();
+    void aFrozenSoundServerNeverStopsTheWindow_data();
+    void aFrozenSoundServerNeverStopsTheWindow();
+    void leavingDoesNotWaitForAFrozenSoundServer();
     void realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_data();
     void realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly();
     // Last: it leaves event sounds off in the test's settings.
@@ -174,9 +246,68 @@ void DesktopBeeperTest::fallsBackBeepByBeepOnlyWhereTheSoundFails()
     QFETCH(int, toolkitBeeps);
     ScriptedBeeper beeper(played);
     for (qsizetype beep = 0; beep < played.size(); ++beep)
-        beeper.beep();
-    QCOMPARE(beeper.themeNames.size(), played.size());
+        beeper.beepAndWait();
+    // Once answered, a sound's start bound passing adds nothing.
+    QTest::qWait(int(2 * DesktopBeeper::FirstSoundStartBound.count()));
+    QCOMPARE(beeper.themeNames().size(), played.size());
     QCOMPARE(beeper.toolkitBeeps, toolkitBeeps);
+    QVERIFY(beeper.script->read(&SoundScript::cancelled).isEmpty());
+}
+
+void DesktopBeeperTest::aFrozenSoundServerNeverStopsTheWindow_data()
+{
+    QTest::addColumn<bool>("isStartedWhenThawed");
+    QTest::newRow("the server comes back and starts the sound") << true;
+    QTest::newRow("the server gives up on the sound") << false;
+}
+
+// The sound waits as on a sound server stopped with SIGSTOP. Each beep returns while the sound still waits
+// (a beep that waited would find it answered), the first miss is signalled by the toolkit's beep once the
+// start bound has passed, and every further miss at once; a sound that starts late is stopped again.
+void DesktopBeeperTest::aFrozenSoundServerNeverStopsTheWindow()
+{
+    QFETCH(bool, isStartedWhenThawed);
+    ScriptedBeeper beeper(QList<bool>{isStartedWhenThawed, true});
+    beeper.script->isGateClosed = true;
+
+    beeper.beep();
+    QTRY_VERIFY(beeper.script->read(&SoundScript::isWaitingAtGate));
+    QCOMPARE(beeper.toolkitBeeps, 0);
+    QTRY_COMPARE(beeper.toolkitBeeps, 1);
+    for (int miss = 2; miss <= 3; ++miss) {
+        beeper.beep();
+        QCOMPARE(beeper.toolkitBeeps, miss);
+    }
+    QVERIFY(beeper.script->read(&SoundScript::isWaitingAtGate));
+    QCOMPARE(beeper.themeNames().size(), 1);
+
+    beeper.script->openGate();
+    QTRY_VERIFY(!beeper.isStartingSound());
+    QTRY_COMPARE(beeper.script->read(&SoundScript::cancelled).size(), isStartedWhenThawed ? 1 : 0);
+    QCOMPARE(beeper.toolkitBeeps, 3);
+
+    // The server answers again: the next miss is its sound alone.
+    beeper.beepAndWait();
+    QCOMPARE(beeper.themeNames().size(), 2);
+    QCOMPARE(beeper.toolkitBeeps, 3);
+}
+
+// Closing the game while its sound waits on a frozen server: the beeper goes at once, and its thread finishes
+// on its own once the server answers.
+void DesktopBeeperTest::leavingDoesNotWaitForAFrozenSoundServer()
+{
+    std::shared_ptr<SoundScript> script;
+    {
+        ScriptedBeeper beeper(QList<bool>{true});
+        script = beeper.script;
+        script->isGateClosed = true;
+        beeper.beep();
+        QTRY_VERIFY(script->read(&SoundScript::isWaitingAtGate));
+    }
+    QVERIFY(script->read(&SoundScript::isWaitingAtGate));
+    script->openGate();
+    // The thread is done with the script once it holds the only other reference no longer.
+    QTRY_COMPARE(script.use_count(), 1L);
 }
 
 // Read when the beeper is made, and again when the desktop changes them while the game runs: the change
@@ -190,32 +321,32 @@ void DesktopBeeperTest::followsTheDesktopSoundSettingsAsTheyChange()
     // A beeper made once this process's settings have caught up with the file stays silent from its first beep.
     const auto isSilentFromTheStart = [] {
         ScriptedBeeper fresh(QList<bool>{false});
-        fresh.beep();
-        return fresh.themeNames.isEmpty() && fresh.toolkitBeeps == 0;
+        fresh.beepAndWait();
+        return fresh.themeNames().isEmpty() && fresh.toolkitBeeps == 0;
     };
     QTRY_VERIFY_WITH_TIMEOUT(isSilentFromTheStart(), 10000);
     ScriptedBeeper beeper(QList<bool>(100, false));
-    beeper.beep();
-    QCOMPARE(beeper.themeNames.size(), 0);
+    beeper.beepAndWait();
+    QCOMPARE(beeper.themeNames().size(), 0);
     QCOMPARE(beeper.toolkitBeeps, 0);
 
     setDesktopSetting(QStringLiteral("event-sounds"), QStringLiteral("true"));
-    QTRY_VERIFY_WITH_TIMEOUT((beeper.beep(), !beeper.themeNames.isEmpty()), 10000);
-    QCOMPARE(beeper.themeNames.constLast(), QByteArray("ocean"));
-    QCOMPARE(beeper.toolkitBeeps, beeper.themeNames.size());
+    QTRY_VERIFY_WITH_TIMEOUT((beeper.beepAndWait(), !beeper.themeNames().isEmpty()), 10000);
+    QCOMPARE(beeper.themeNames().constLast(), QByteArray("ocean"));
+    QCOMPARE(beeper.toolkitBeeps, beeper.themeNames().size());
 
     setDesktopSetting(QStringLiteral("theme-name"), QStringLiteral("'freedesktop'"));
-    QTRY_VERIFY_WITH_TIMEOUT((beeper.beep(), beeper.themeNames.constLast() == "freedesktop"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((beeper.beepAndWait(), beeper.themeNames().constLast() == "freedesktop"), 10000);
 
     setDesktopSetting(QStringLiteral("event-sounds"), QStringLiteral("false"));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            const qsizetype asked = beeper.themeNames.size();
-            beeper.beep();
-            return beeper.themeNames.size() == asked;
+            const qsizetype asked = beeper.themeNames().size();
+            beeper.beepAndWait();
+            return beeper.themeNames().size() == asked;
         }(),
         10000);
-    QCOMPARE(beeper.toolkitBeeps, beeper.themeNames.size());
+    QCOMPARE(beeper.toolkitBeeps, beeper.themeNames().size());
 }
 
 void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_data()
@@ -228,9 +359,8 @@ void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_da
 }
 
 // The real libcanberra context, on a machine made to have neither a sound server nor a sound card for
-// this test whatever it really has: each beep returns, the toolkit's beep stands in for every sound, and
-// ALSA says nothing on stderr. The bound on the time only keeps a beep that waits for its sound from
-// hanging the run; the sanitizers watch the context's use.
+// this test whatever it really has: the toolkit's beep stands in for every sound, and ALSA says nothing on
+// stderr; the sanitizers watch the context's use on its thread.
 void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly()
 {
     QFETCH(QByteArray, driver);
@@ -240,19 +370,14 @@ void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly()
     QVERIFY(noCards.open());
     const EnvironmentOverride noDevices("ALSA_CONFIG_PATH", noCards.fileName().toUtf8());
     constexpr int Beeps = 3;
-    constexpr qint64 HangBoundMilliseconds = 20000;
 
     StandardErrorCapture standardError;
-    QElapsedTimer clock;
-    clock.start();
     ScriptedBeeper beeper;
     for (int beep = 0; beep < Beeps; ++beep)
-        beeper.beep();
-    const qint64 elapsed = clock.elapsed();
+        beeper.beepAndWait();
     const QByteArray said = standardError.text();
 
-    QVERIFY2(elapsed < HangBoundMilliseconds, qPrintable(QStringLiteral("%1 ms for %2 beeps").arg(elapsed).arg(Beeps)));
-    QCOMPARE(beeper.themeNames.size(), Beeps);
+    QCOMPARE(beeper.themeNames().size(), Beeps);
     QCOMPARE(beeper.toolkitBeeps, Beeps);
     QVERIFY2(!said.contains("ALSA lib"), said.constData());
 }

@@ -1,0 +1,87 @@
+// The warning sound played through libcanberra.
+#include "CanberraSound.h"
+
+#include <QLibrary>
+
+#include <canberra.h>
+
+namespace selvarin {
+
+namespace {
+
+// The event the desktops' own bell uses; a theme without it falls back to its plain "bell".
+constexpr auto WarningEventId = "bell-window-system";
+constexpr auto WarningDescription = "警告音";
+
+// libcanberra's own theme, which plays where the desktop names none.
+constexpr auto DefaultThemeName = "freedesktop";
+
+// libcanberra's ALSA driver is what plays where no sound server answers. On a machine without a sound card
+// ALSA reports every failed attempt on stderr, eight lines a beep; the toolkit's beep stands in for the sound
+// then, so there is nothing for the player to read there.
+void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
+// ALSA is looked up rather than linked: its error handler is all this file needs of it, and only once a sound
+// is made. libcanberra's ALSA driver loads the same library, so it shares the handler.
+void silenceAlsa()
+{
+    using ErrorHandler = void (*)(const char *, int, const char *, int, const char *, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    if (const auto setErrorHandler = reinterpret_cast<SetErrorHandler>(
+            QLibrary::resolve(QStringLiteral("asound"), 2, "snd_lib_error_set_handler")))
+        setErrorHandler(ignoreAlsaError);
+}
+
+} // namespace
+
+void CanberraSound::ContextDeleter::operator()(ca_context *context) const { ca_context_destroy(context); }
+
+CanberraSound::CanberraSound(const QByteArray &applicationName, const QByteArray &applicationId)
+    : applicationName(applicationName), applicationId(applicationId)
+{
+}
+
+CanberraSound::~CanberraSound() = default;
+
+ca_context *CanberraSound::openedContext()
+{
+    if (context)
+        return context.get();
+    ca_context *made = nullptr;
+    if (ca_context_create(&made) != CA_SUCCESS)
+        return nullptr;
+    context.reset(made);
+    silenceAlsa();
+    ca_context_change_props(made, CA_PROP_APPLICATION_NAME, applicationName.constData(), CA_PROP_APPLICATION_ID,
+                            applicationId.constData(), nullptr);
+    // Opened before the first sound is played, so that the first miss is heard too. Where no sound server
+    // answers yet, each play tries again, so a server that starts after the game is still heard.
+    ca_context_open(made);
+    return made;
+}
+
+bool CanberraSound::play(const QByteArray &themeName, std::uint32_t id)
+{
+    ca_context *opened = openedContext();
+    if (!opened)
+        return false;
+    // A desktop that stops naming a theme gets libcanberra's own back, as a game started then would.
+    const QByteArray wantedTheme
+        = themeName.isEmpty() && !contextThemeName.isEmpty() ? QByteArray(DefaultThemeName) : themeName;
+    if (!wantedTheme.isEmpty() && wantedTheme != contextThemeName) {
+        ca_context_change_props(opened, CA_PROP_CANBERRA_XDG_THEME_NAME, wantedTheme.constData(), nullptr);
+        contextThemeName = wantedTheme;
+    }
+    // "volatile" lets the sound server keep the decoded sound for the next miss without holding it forever.
+    return ca_context_play(opened, id, CA_PROP_EVENT_ID, WarningEventId, CA_PROP_EVENT_DESCRIPTION, WarningDescription,
+                           CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL, "volatile", nullptr)
+        == CA_SUCCESS;
+}
+
+void CanberraSound::cancel(std::uint32_t id)
+{
+    if (context)
+        ca_context_cancel(context.get(), id);
+}
+
+} // namespace selvarin

@@ -1,0 +1,228 @@
+// The desktop's sound settings read through GIO, and the warning sound handed to a thread of its own.
+// GIO's headers name a struct member `signals`, which Qt's headers make a keyword: GIO comes first.
+#include <gio/gio.h>
+
+#include "DesktopBeeper.h"
+
+#include "CanberraSound.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace selvarin {
+
+namespace {
+
+constexpr auto SoundSchemaId = "org.gnome.desktop.sound";
+constexpr auto EventSoundsKey = "event-sounds";
+constexpr auto ThemeNameKey = "theme-name";
+
+} // namespace
+
+// GNOME's sound settings, kept up to date by GSettings' change signal. GLib delivers it through the
+// thread's default main context, which Qt's event loop runs on Linux (unless QT_NO_GLIB is set, when the
+// settings as first read hold for the whole game). Reading them waits on no other process: GSettings reads
+// the desktop's settings from a file and watches them asynchronously.
+class DesktopBeeper::SoundSettings {
+public:
+    SoundSettings()
+    {
+        // g_settings_new aborts the program on a schema that is not installed; without it, there is
+        // nothing to follow and the defaults hold.
+        GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+        GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, SoundSchemaId, TRUE) : nullptr;
+        if (!schema)
+            return;
+        if (g_settings_schema_has_key(schema, EventSoundsKey) && g_settings_schema_has_key(schema, ThemeNameKey)) {
+            settings = g_settings_new_full(schema, nullptr, nullptr);
+            changeHandler = g_signal_connect(settings, "changed", G_CALLBACK(&SoundSettings::changed), this);
+            read();
+        }
+        g_settings_schema_unref(schema);
+    }
+
+    ~SoundSettings()
+    {
+        if (!settings)
+            return;
+        g_signal_handler_disconnect(settings, changeHandler);
+        g_object_unref(settings);
+    }
+
+    SoundSettings(const SoundSettings &) = delete;
+    SoundSettings &operator=(const SoundSettings &) = delete;
+
+    bool areEventSoundsOn = true;
+    QByteArray themeName;
+
+private:
+    static void changed(GSettings *, const gchar *, gpointer self) { static_cast<SoundSettings *>(self)->read(); }
+
+    void read()
+    {
+        areEventSoundsOn = g_settings_get_boolean(settings, EventSoundsKey);
+        gchar *name = g_settings_get_string(settings, ThemeNameKey);
+        themeName = name;
+        g_free(name);
+    }
+
+    GSettings *settings = nullptr;
+    gulong changeHandler = 0;
+};
+
+// The thread that owns the sound and makes its calls, one at a time, in the order they were asked for. It is
+// started by the first sound. Its answers go to the receiver's thread as queued calls, while there is a receiver.
+class DesktopBeeper::SoundThread : public std::enable_shared_from_this<SoundThread> {
+public:
+    using Answer = std::function<void(std::uint32_t id, bool isStarted)>;
+
+    SoundThread(std::unique_ptr<ThemeSound> sound, QObject *receiver, Answer answer)
+        : sound(std::move(sound)), receiver(receiver), answer(std::move(answer))
+    {
+    }
+
+    void play(const QByteArray &themeName, std::uint32_t id)
+    {
+        post([themeName, id](SoundThread &thread) {
+            const bool isStarted = thread.sound->play(themeName, id);
+            const std::lock_guard lock(thread.mutex);
+            if (thread.receiver)
+                QMetaObject::invokeMethod(
+                    thread.receiver, [answer = thread.answer, id, isStarted] { answer(id, isStarted); },
+                    Qt::QueuedConnection);
+        });
+    }
+
+    void cancel(std::uint32_t id)
+    {
+        post([id](SoundThread &thread) { thread.sound->cancel(id); });
+    }
+
+    // Sends no more answers and lets the thread end. A thread still waiting for the sound is left to finish on
+    // its own (it holds what it uses), so that leaving the game never waits for a frozen sound server.
+    void stop()
+    {
+        std::unique_lock lock(mutex);
+        receiver = nullptr;
+        isStopping = true;
+        const bool isIdle = !isBusy && jobs.empty();
+        lock.unlock();
+        wake.notify_one();
+        if (!worker.joinable())
+            return;
+        if (isIdle)
+            worker.join();
+        else
+            worker.detach();
+    }
+
+private:
+    using Job = std::function<void(SoundThread &)>;
+
+    void post(Job job)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+            if (!worker.joinable())
+                worker = std::thread(&SoundThread::run, shared_from_this());
+        }
+        wake.notify_one();
+    }
+
+    static void run(std::shared_ptr<SoundThread> self) { self->runJobs(); }
+
+    void runJobs()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return isStopping || !jobs.empty(); });
+            if (isStopping)
+                break;
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            isBusy = true;
+            lock.unlock();
+            job(*this);
+            lock.lock();
+            isBusy = false;
+        }
+        lock.unlock();
+        // The sound's context belongs to this thread to the end.
+        sound.reset();
+    }
+
+    std::unique_ptr<ThemeSound> sound;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> jobs;
+    bool isBusy = false;
+    bool isStopping = false;
+    QObject *receiver;
+    Answer answer;
+    std::thread worker;
+};
+
+DesktopBeeper::DesktopBeeper(const QString &applicationName, const QString &applicationId)
+    : DesktopBeeper(std::make_unique<CanberraSound>(applicationName.toUtf8(), applicationId.toUtf8()))
+{
+}
+
+DesktopBeeper::DesktopBeeper(std::unique_ptr<ThemeSound> sound)
+    : thread(std::make_shared<SoundThread>(std::move(sound), &receiver,
+                                           [this](std::uint32_t id, bool isStarted) { answered(id, isStarted); }))
+{
+}
+
+DesktopBeeper::~DesktopBeeper() { thread->stop(); }
+
+bool DesktopBeeper::isStartingSound() const { return waitingId != 0; }
+
+void DesktopBeeper::beep()
+{
+    if (!settings)
+        settings = std::make_unique<SoundSettings>();
+    if (!settings->areEventSoundsOn)
+        return;
+    // The sound server has not yet answered for the last miss: it is slow or frozen, and this miss would wait
+    // behind that one.
+    if (isStartingSound()) {
+        beepToolkit();
+        return;
+    }
+    waitingId = ++lastId; // from 1 on: 0 is no sound, and no game comes near 2^32 misses
+    hasFallenBack = false;
+    thread->play(settings->themeName, waitingId);
+    QTimer::singleShot(hasAnswered ? SoundStartBound : FirstSoundStartBound, &receiver,
+                       [this, id = waitingId] { late(id); });
+}
+
+void DesktopBeeper::answered(std::uint32_t id, bool isStarted)
+{
+    if (id != waitingId)
+        return;
+    waitingId = 0;
+    hasAnswered = true;
+    if (isStarted && hasFallenBack)
+        thread->cancel(id);
+    else if (!isStarted && !hasFallenBack)
+        beepToolkit();
+}
+
+void DesktopBeeper::late(std::uint32_t id)
+{
+    if (id != waitingId || hasFallenBack)
+        return;
+    hasFallenBack = true;
+    beepToolkit();
+}
+
+void DesktopBeeper::beepToolkit() { QApplication::beep(); }
+
+} // namespace selvarin

@@ -1,0 +1,67 @@
+// The warning beep as the desktop sounds it: the sound theme's bell, as the desktop's sound settings say.
+#pragma once
+
+#include "Beeper.h"
+#include "ThemeSound.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+namespace selvarin {
+
+// Plays the theme's warning sound (see CanberraSound) on a thread of its own, so that a sound server that is
+// slow, frozen or gone never stops the window: beep() only hands the sound over and returns. Each miss is still
+// signalled once: where the sound cannot be started, or has not started within SoundStartBound (the first sound
+// within FirstSoundStartBound), or an earlier sound is still being started, the toolkit's beep sounds instead,
+// and a sound that starts after its miss was signalled so is stopped again.
+//
+// Where GNOME's sound settings are installed (org.gnome.desktop.sound), they are followed: with event sounds
+// off nothing sounds at all, and the chosen theme is played from. They are read at the first beep and again
+// whenever they change, never per beep.
+class DesktopBeeper : public Beeper {
+public:
+    // How long a sound may take to start before the toolkit's beep stands in for it. A sound server that
+    // answers starts a sound in under 10 ms, and a player still hears a beep this late as the click's. The
+    // first sound takes longer: it loads libcanberra's driver, connects to the server and decodes the sound
+    // (100 to 190 ms measured on a busy machine here), so it is given longer.
+    static constexpr std::chrono::milliseconds SoundStartBound{300};
+    static constexpr std::chrono::milliseconds FirstSoundStartBound{1000};
+
+    // The desktop's sound through libcanberra. `applicationId` is the desktop entry's name, as given to
+    // QGuiApplication::setDesktopFileName.
+    DesktopBeeper(const QString &applicationName, const QString &applicationId);
+    // Plays `sound` instead, on the sound thread.
+    explicit DesktopBeeper(std::unique_ptr<ThemeSound> sound);
+    ~DesktopBeeper() override;
+
+    void beep() override;
+
+    // Whether a sound has been handed to the sound thread and not yet answered for.
+    bool isStartingSound() const;
+
+protected:
+    // The toolkit's beep; tests replace it to count.
+    virtual void beepToolkit();
+
+private:
+    class SoundSettings;
+    class SoundThread;
+
+    void answered(std::uint32_t id, bool isStarted);
+    void late(std::uint32_t id);
+
+    std::unique_ptr<SoundSettings> settings; // made at the first beep
+    std::shared_ptr<SoundThread> thread;
+    // The sound thread's answers and the start bound's timers are delivered to it on the window's thread.
+    QObject receiver;
+    std::uint32_t lastId = 0;
+    bool hasAnswered = false; // whether the sound thread has answered for any sound yet
+    // The sound handed over and not yet answered, if any, and whether the toolkit's beep stood in for it.
+    std::uint32_t waitingId = 0;
+    bool hasFallenBack = false;
+};
+
+} // namespace selvarin

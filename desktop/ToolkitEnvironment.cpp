@@ -1,0 +1,60 @@
+// What the game tells the toolkit through the environment: no MIT-SHM, no session bus of its own.
+#include "ToolkitEnvironment.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <sys/stat.h>
+
+namespace selvarin {
+
+namespace {
+
+// The bus systemd's user session starts: the libraries look for it there when the environment names none.
+bool hasRuntimeFolderBus()
+{
+    const QByteArray runtimeFolder = qgetenv("XDG_RUNTIME_DIR");
+    if (runtimeFolder.isEmpty())
+        return false;
+    struct stat status {};
+    return ::stat((runtimeFolder + "/bus").constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+bool needsSessionBusBlocked()
+{
+    return !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") && !hasRuntimeFolderBus();
+}
+
+// Shared memory pays off for large images. This window's steady repaint is the time box, once a second, and
+// for that the shared-memory path costs more than it saves: measured side by side under Xvfb
+// (window_start_benchmark, see README.md), the game woke three times a second with it and once without
+// it, and spent about a fifth less CPU time while idle with the clock running, the X server no more. The
+// backend reads only whether QT_XCB_NO_MITSHM is set, so a user who wants it back says so in a variable of
+// the game's own.
+bool needsSharedMemoryOff()
+{
+    return !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && qgetenv(KeepX11SharedMemoryVariable) != "1";
+}
+
+} // namespace
+
+ToolkitEnvironment::ToolkitEnvironment()
+{
+    if (needsSharedMemoryOff()) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+        readAtStart.push_back("QT_XCB_NO_MITSHM");
+    }
+    // No transport of this name exists, so connecting fails at once: the accessibility bridge stays off and
+    // the settings are read without being watched, as they would be with the bus gone.
+    if (needsSessionBusBlocked())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+void ToolkitEnvironment::takeBack()
+{
+    for (const char *name : readAtStart)
+        qunsetenv(name);
+    readAtStart.clear();
+}
+
+} // namespace selvarin

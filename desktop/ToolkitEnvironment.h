@@ -1,0 +1,36 @@
+// The environment variables the game sets for the toolkit before it starts.
+#pragma once
+
+#include <vector>
+
+namespace selvarin {
+
+// The game's own variable: set to 1, the X11 backend keeps MIT-SHM shared memory.
+inline constexpr auto KeepX11SharedMemoryVariable = "SELVARIN_MITSHM";
+
+// Settings made in the environment because the libraries read them only there. A variable the user had set
+// is never touched.
+class ToolkitEnvironment {
+public:
+    // Call before the QApplication is made.
+    //
+    // Unless the user has set QT_XCB_NO_MITSHM, or SELVARIN_MITSHM=1, the X11 backend is to send the window's
+    // pixels over its connection instead of through MIT-SHM shared memory.
+    //
+    // Where neither the environment nor the runtime folder names a session bus, the D-Bus libraries would start
+    // a dbus-daemon through the X server ("autolaunch"), and that daemon outlives the game: Qt's, which the
+    // accessibility bridge asks for the bus once the window is made, GIO's, through which the desktop's sound
+    // settings are watched from the first beep on, and those of any process the game starts (a sound server
+    // that libpulse spawns). An address that no library can reach makes them all go without a bus; unlike the
+    // X11 setting it stays for the game's life, since they read it long after the toolkit has started.
+    ToolkitEnvironment();
+
+    // Call once the toolkit has started: removes what only its start reads, so that no process the game
+    // starts inherits it.
+    void takeBack();
+
+private:
+    std::vector<const char *> readAtStart; // the names of the variables set here for the toolkit's start
+};
+
+} // namespace selvarin

@@ -1,0 +1,52 @@
+// The game's executable: opens the window, or says plainly why it cannot.
+#include "AccessibleInterfaces.h"
+#include "DesktopBeeper.h"
+#include "Form1.h"
+#include "LightFace.h"
+#include "ProgramStart.h"
+#include "ToolkitEnvironment.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The desktop entry's name: the desktops match the window and its sounds to the launcher by it.
+// SELVARIN_APP_ID comes from packaging/CMakeLists.txt, which names the desktop files after it.
+constexpr auto ApplicationId = SELVARIN_APP_ID;
+
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const selvarin::CommandLineAnswer commandLine = selvarin::answerCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    if (!hasDisplay() && !commandLine.namesDisplay) {
+        std::fprintf(stderr, "%s\n", qPrintable(selvarin::startFailureLine()));
+        return EXIT_FAILURE;
+    }
+    selvarin::ToolkitEnvironment environment;
+    selvarin::holdBackStartMessages();
+    QApplication application(argc, argv);
+    selvarin::releaseStartMessages();
+    environment.takeBack();
+    selvarin::useLightFace();
+    selvarin::installToolkitTranslations(application, QLocale());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+
+    selvarin::DesktopBeeper beeper(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
+    selvarin::installAccessibleInterfaces();
+    selvarin::Form1 window(beeper);
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,103 @@
+// The variables set for the toolkit: only where the user has chosen nothing, and the start-only one taken back.
+#include "ToolkitEnvironment.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+using namespace selvarin;
+
+namespace {
+
+constexpr const char *NoSharedMemory = "QT_XCB_NO_MITSHM";
+constexpr const char *KeepSharedMemory = "SELVARIN_MITSHM";
+constexpr const char *SessionBus = "DBUS_SESSION_BUS_ADDRESS";
+
+// A null QByteArray stands for a variable that is not set, an empty one for a variable set to nothing.
+QByteArray valueOf(const char *name) { return qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray(); }
+
+void setOrUnset(const char *name, const QByteArray &value)
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+// A listening socket where the desktop's bus would be, $XDG_RUNTIME_DIR/bus.
+int listenAt(const QString &path)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.toLocal8Bit().constData(), sizeof address.sun_path - 1);
+    ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    ::listen(socket, 1);
+    return socket;
+}
+
+} // namespace
+
+class ToolkitEnvironmentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void setsOnlyWhatTheUserLeftOpen_data();
+    void setsOnlyWhatTheUserLeftOpen();
+};
+
+void ToolkitEnvironmentTest::setsOnlyWhatTheUserLeftOpen_data()
+{
+    QTest::addColumn<QByteArray>("userNoSharedMemory");
+    QTest::addColumn<QByteArray>("userKeepSharedMemory");
+    QTest::addColumn<QByteArray>("userBus");
+    QTest::addColumn<bool>("hasRuntimeFolderBus");
+    QTest::addColumn<QByteArray>("startNoSharedMemory"); // while the toolkit starts
+    QTest::addColumn<QByteArray>("bus");                 // while the toolkit starts and afterwards
+    const QByteArray unset;
+    const QByteArray disabled("disabled:");
+    QTest::newRow("nothing chosen") << unset << unset << unset << false << QByteArray("1") << disabled;
+    QTest::newRow("SELVARIN_MITSHM=1 keeps MIT-SHM") << unset << QByteArray("1") << unset << false << unset << disabled;
+    QTest::newRow("SELVARIN_MITSHM=0 does not") << unset << QByteArray("0") << unset << false << QByteArray("1") << disabled;
+    QTest::newRow("the user's own QT_XCB_NO_MITSHM, even empty")
+        << QByteArray("") << unset << unset << false << QByteArray("") << disabled;
+    QTest::newRow("a bus in the environment")
+        << unset << unset << QByteArray("unix:path=/nowhere") << false << QByteArray("1") << QByteArray("unix:path=/nowhere");
+    QTest::newRow("a bus in the runtime folder") << unset << unset << unset << true << QByteArray("1") << unset;
+}
+
+void ToolkitEnvironmentTest::setsOnlyWhatTheUserLeftOpen()
+{
+    QFETCH(QByteArray, userNoSharedMemory);
+    QFETCH(QByteArray, userKeepSharedMemory);
+    QFETCH(QByteArray, userBus);
+    QFETCH(bool, hasRuntimeFolderBus);
+    QFETCH(QByteArray, startNoSharedMemory);
+    QFETCH(QByteArray, bus);
+    QTemporaryDir runtimeFolder;
+    QVERIFY(runtimeFolder.isValid());
+    const int busSocket = hasRuntimeFolderBus ? listenAt(runtimeFolder.filePath(QStringLiteral("bus"))) : -1;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    setOrUnset(NoSharedMemory, userNoSharedMemory);
+    setOrUnset(KeepSharedMemory, userKeepSharedMemory);
+    setOrUnset(SessionBus, userBus);
+
+    ToolkitEnvironment environment;
+    QCOMPARE(valueOf(NoSharedMemory), startNoSharedMemory);
+    QCOMPARE(valueOf(SessionBus), bus);
+    environment.takeBack();
+    // What the user set stays; what was set for the toolkit's start goes.
+    QCOMPARE(valueOf(NoSharedMemory), userNoSharedMemory);
+    QCOMPARE(valueOf(KeepSharedMemory), userKeepSharedMemory);
+    QCOMPARE(valueOf(SessionBus), bus);
+    if (busSocket >= 0)
+        ::close(busSocket);
+}
+
+QTEST_GUILESS_MAIN(ToolkitEnvironmentTest)
+#include "ToolkitEnvironmentTest.moc"
