@@ -2,11 +2,14 @@
 #include "FormRenderer.h"
 
 #include "AccessibleNames.h"
+#include "Announcer.h"
 #include "CaptionLabel.h"
 #include "GlyphPictures.h"
 #include "PictureBox.h"
 
 #include <QLineEdit>
+
+#include <type_traits>
 
 namespace selvarin {
 
@@ -30,20 +33,35 @@ void renderText(Widget &widget, const BoxText &box, const BoxText *last)
     // screen reader nothing, where a rewrite would have it read the same count and time out once more.
     if (widget.text() == text)
         return;
-    widget.setText(text);
+    if constexpr (std::is_same_v<Widget, QLineEdit>) {
+        const Announcer::Hush hush(widget);
+        widget.setText(text);
+    } else {
+        widget.setText(text);
+    }
+}
+
+void paintTile(PictureBox &box, const Tile &tile, const GlyphPictures &pictures)
+{
+    box.setBackColour(colourOf(tile.key));
+    box.setPicture(pictures.picture(tile.glyph));
 }
 
 } // namespace
 
-FormRenderer::FormRenderer(const FormElements &elements, const GlyphPictures &pictures)
-    : elements(elements), pictures(pictures)
+FormRenderer::FormRenderer(const FormElements &elements, const GlyphPictures &pictures, Announcer &announcer)
+    : elements(elements), pictures(pictures), announcer(announcer)
 {
 }
 
 void FormRenderer::render(const GameState &state)
 {
+    // The news goes out first: behind the name changes of a set-up, over a hundred, Orca would drop it as
+    // part of a flood.
+    if (drawn)
+        announcer.announce(gameNews(*drawn, state));
     renderTiles(state);
-    renderAnswerVisibility(state);
+    renderAnswers(state);
     renderBlockBars(state);
     renderTexts(state);
     drawn = state;
@@ -52,11 +70,8 @@ void FormRenderer::render(const GameState &state)
 void FormRenderer::renderTiles(const GameState &state)
 {
     const GameState *last = drawn ? &*drawn : nullptr;
-    for (int cell = 0; cell < CellCount; ++cell) {
+    for (int cell = 0; cell < CellCount; ++cell)
         renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr, boardCellName);
-        renderTile(*elements.Picture3[cell], state.answer[cell], last ? &last->answer[cell] : nullptr,
-                   answerCellName);
-    }
     for (int member = 0; member < PaletteMemberCount; ++member)
         renderTile(*elements.Picture2[member], state.palette[member], last ? &last->palette[member] : nullptr,
                    paletteMemberName);
@@ -66,17 +81,27 @@ void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *las
 {
     if (last && *last == tile)
         return;
-    box.setBackColour(colourOf(tile.key));
-    box.setPicture(pictures.picture(tile.glyph));
+    paintTile(box, tile, pictures);
     box.setAccessibleName(name(box.member(), tile));
 }
 
-void FormRenderer::renderAnswerVisibility(const GameState &state)
+// An answer cell's name tells its tile only while it is shown: it is named after it shows and renamed before
+// it hides, so that at no moment does a hidden answer cell give the solution away.
+void FormRenderer::renderAnswers(const GameState &state)
 {
-    if (drawn && drawn->isAnswerShown == state.isAnswerShown)
-        return;
-    for (PictureBox *answer : elements.Picture3)
-        answer->setVisible(state.isAnswerShown);
+    const bool isShownNew = !drawn || drawn->isAnswerShown != state.isAnswerShown;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        PictureBox &answer = *elements.Picture3[cell];
+        const bool isTileNew = !drawn || drawn->answer[cell] != state.answer[cell];
+        if (isTileNew)
+            paintTile(answer, state.answer[cell], pictures);
+        if (isShownNew && state.isAnswerShown)
+            answer.setVisible(true);
+        if (isTileNew || isShownNew)
+            answer.setAccessibleName(answerCellName(cell, state.answer[cell], state.isAnswerShown));
+        if (isShownNew && !state.isAnswerShown)
+            answer.setVisible(false);
+    }
 }
 
 void FormRenderer::renderBlockBars(const GameState &state)
@@ -95,6 +120,8 @@ void FormRenderer::renderTexts(const GameState &state)
     renderText(*elements.Text1, state.numberBox, last ? &last->numberBox : nullptr);
     renderText(*elements.Text2, state.missBox, last ? &last->missBox : nullptr);
     renderText(*elements.Text3, state.timeBox, last ? &last->timeBox : nullptr);
+    if (!last || timeBoxName(last->ElapsedSeconds) != timeBoxName(state.ElapsedSeconds))
+        elements.Text3->setAccessibleName(timeBoxName(state.ElapsedSeconds));
     renderText(*elements.Label3, state.messageLine, last ? &last->messageLine : nullptr);
 }
 
