@@ -37,8 +37,10 @@ QString boardCellName(int cell, const Tile &tile) { return cellPlace(cell) + Ide
 
 QString answerCellName(int cell, const Tile &tile, bool isShown)
 {
-    return cellPlace(cell) + QStringLiteral(u"の答え") + IdeographicSpace
-        + (isShown ? shownTile(tile) : QStringLiteral(u"非表示"));
+    const QString holder = cellPlace(cell) + QStringLiteral(u"の答え");
+    if (!isShown || !PictureNames::hasPicture(tile.glyph))
+        return holder;
+    return holder + IdeographicSpace + kanjiOf(tile.glyph);
 }
 
 QString paletteMemberName(int member, const Tile &tile)

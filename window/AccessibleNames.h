@@ -15,8 +15,9 @@ namespace selvarin {
 
 // Board cell `cell` (row × 9 + column): "3行5列　學".
 QString boardCellName(int cell, const Tile &tile);
-// Answer cell `cell`: "3行5列の答え　學" while the answer is shown; hidden, it keeps the solution to itself:
-// "3行5列の答え　非表示".
+// Answer cell `cell`: "3行5列の答え　學" while it is shown with its kanji; hidden, or before the first set-up
+// when it shows no kanji, "3行5列の答え". Hidden, it keeps the solution to itself, and the first set-up, which
+// hides the answer, renames no answer cell.
 QString answerCellName(int cell, const Tile &tile, bool isShown);
 // Palette member 0 to 8, a slot ("使用する漢字1　學"), or 9, the selected-tile box ("選択した漢字　學").
 QString paletteMemberName(int member, const Tile &tile);

@@ -56,14 +56,15 @@ FormRenderer::FormRenderer(const FormElements &elements, const GlyphPictures &pi
 
 void FormRenderer::render(const GameState &state)
 {
-    // The news goes out first: behind the name changes of a set-up, over a hundred, Orca would drop it as
-    // part of a flood.
-    if (drawn)
-        announcer.announce(gameNews(*drawn, state));
     renderTiles(state);
     renderAnswers(state);
     renderBlockBars(state);
     renderTexts(state);
+    // The news goes out last, behind the name changes that a set-up brings. Orca 43 drops a notification
+    // that reaches its queue behind more than a hundred events, and one that has more than fifty behind it
+    // when its turn comes; last, it only has to stay within the first bound.
+    if (drawn)
+        announcer.announce(gameNews(*drawn, state));
     drawn = state;
 }
 
@@ -86,19 +87,24 @@ void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *las
 }
 
 // An answer cell's name tells its tile only while it is shown: it is named after it shows and renamed before
-// it hides, so that at no moment does a hidden answer cell give the solution away.
+// it hides, so that at no moment does a hidden answer cell give the solution away. A name that stays the same
+// is not set again, which would tell screen readers of a change all the same.
 void FormRenderer::renderAnswers(const GameState &state)
 {
     const bool isShownNew = !drawn || drawn->isAnswerShown != state.isAnswerShown;
     for (int cell = 0; cell < CellCount; ++cell) {
         PictureBox &answer = *elements.Picture3[cell];
-        const bool isTileNew = !drawn || drawn->answer[cell] != state.answer[cell];
+        const Tile &tile = state.answer[cell];
+        const bool isTileNew = !drawn || drawn->answer[cell] != tile;
         if (isTileNew)
-            paintTile(answer, state.answer[cell], pictures);
+            paintTile(answer, tile, pictures);
         if (isShownNew && state.isAnswerShown)
             answer.setVisible(true);
-        if (isTileNew || isShownNew)
-            answer.setAccessibleName(answerCellName(cell, state.answer[cell], state.isAnswerShown));
+        if (isTileNew || isShownNew) {
+            const QString name = answerCellName(cell, tile, state.isAnswerShown);
+            if (!drawn || answerCellName(cell, drawn->answer[cell], drawn->isAnswerShown) != name)
+                answer.setAccessibleName(name);
+        }
         if (isShownNew && !state.isAnswerShown)
             answer.setVisible(false);
     }

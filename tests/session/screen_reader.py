@@ -13,7 +13,7 @@
     click(reader.point_in_window(element), window=x_window_id)   # the same place in another window of the game
 
 Element names say where a tile holder is and what it shows: "3行5列　學" for a board cell, "3行5列の答え　學" for its
-answer cell while the answer is shown ("3行5列の答え　非表示" while it is hidden), "使用する漢字4　學" for a palette
+answer cell while the answer is shown ("3行5列の答え" while it is hidden), "使用する漢字4　學" for a palette
 slot, "空き" in place of the kanji for an empty cell. The game's news (a set-up, a miss, the end of a game) come from
 the announcer, a hidden notification that says it is showing and is named by the news.
 """

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -94,6 +95,7 @@ private slots:
     void operationsAnnounceWhatTheyChanged();
     void everyEventIsToldOnce_data();
     void everyEventIsToldOnce();
+    void setUpTellsItsNewsLastAndFewNames();
 };
 
 // As on a desktop with a screen reader: the toolkit describes each widget from its first change on, and
@@ -132,7 +134,7 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
         QTest::newRow(what) << QString::fromLatin1(objectName) << role << QString::fromUtf16(name);
     };
     row("board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"5行6列　未設定");
-    row("answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9行9列の答え　未設定");
+    row("answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9行9列の答え");
     row("first palette slot", "Picture2_0", QAccessible::Graphic, u"使用する漢字1　學");
     row("last palette slot", "Picture2_8", QAccessible::Graphic, u"使用する漢字9　乎");
     row("selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"選択した漢字　なし");
@@ -176,7 +178,7 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     fixture.setUp(1);
     QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　空き"));
     QCOMPARE(nameOf(fixture.element("Picture1", 0)), QStringLiteral(u"1行1列　之"));
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え　非表示"));
+    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
     QVERIFY(interfaceOf(answer)->state().invisible);
     QCOMPARE(nameOf(fixture.element("Label3")), QStringLiteral(u"メッセージ　お手つきは１０回までです。"));
     QCOMPARE(nameOf(fixture.element("Text3")), QStringLiteral(u"経過時間（時:分:秒）"));
@@ -207,8 +209,8 @@ void FormAccessibilityTest::answerCellsTellTheSolutionOnlyWhileShown()
         for (int cell = 0; cell < CellCount; ++cell) {
             QWidget *answer = fixture.element("Picture3", cell);
             const QString slotName = nameOf(fixture.element("Picture2", solutionSlot(cell)));
-            const QString shown = isShown ? slotName.section(QChar(0x3000), -1) : QStringLiteral(u"非表示");
-            QCOMPARE(nameOf(answer), placeOf(cell) + QStringLiteral(u"の答え　") + shown);
+            const QString shown = isShown ? QChar(0x3000) + slotName.section(QChar(0x3000), -1) : QString();
+            QCOMPARE(nameOf(answer), placeOf(cell) + QStringLiteral(u"の答え") + shown);
             QCOMPARE(interfaceOf(answer)->state().invisible, !isShown);
         }
     };
@@ -307,12 +309,12 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
     QTest::newRow("player types in the time box") << "type" << QStringList{QStringLiteral("Text3 text 7")};
     QTest::newRow("tenth miss")
         << "tenthMiss"
-        << news(u"お手つき10回　お手つきを１０回したのでやり直しです。")
-               + QStringList{QStringLiteral(u"Label3 name メッセージ　お手つきを１０回したのでやり直しです。")};
+        << QStringList{QStringLiteral(u"Label3 name メッセージ　お手つきを１０回したのでやり直しです。")}
+               + news(u"お手つき10回　お手つきを１０回したのでやり直しです。");
     QTest::newRow("completion") << "complete"
-                                << news(u"正解です。時間は 0: 0: 1でした。")
-                                       + QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦"),
-                                                     QStringLiteral(u"Label3 name メッセージ　正解です。時間は 0: 0: 1でした。")};
+                                << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦"),
+                                               QStringLiteral(u"Label3 name メッセージ　正解です。時間は 0: 0: 1でした。")}
+                                       + news(u"正解です。時間は 0: 0: 1でした。");
     // A click on the full board is a miss that writes the same completion report again: only the miss is news.
     QTest::newRow("click on the completed board") << "clickCompleted" << news(u"お手つき1回");
 }
@@ -402,6 +404,23 @@ void FormAccessibilityTest::everyEventIsToldOnce()
         if (announcement.startsWith(shown))
             told << announcement.mid(shown.size());
     QCOMPARE(told, news);
+}
+
+// Orca 43 drops a notification that reaches its queue behind more than a hundred events: the first set-up, the
+// busiest render, names the 81 board cells and leaves the answer cells, which it hides, as they were named, and
+// its news comes after everything else.
+void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames()
+{
+    if (!QAccessible::isActive())
+        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
+    FormFixture fixture;
+    const QStringList heard = recorded([&] { fixture.setUp(1); });
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(heard.last(), QStringLiteral(u"Announcer shows お手つきは１０回までです。"));
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture3_[0-9]+ name "))), QStringList{});
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture1_[0-9]+ name "))).size(), CellCount);
+    // Beside the cells: the message line, the time box (now started) and the announcer.
+    QCOMPARE(heard.filter(QStringLiteral(" name ")).size(), CellCount + 3);
 }
 
 QTEST_MAIN(FormAccessibilityTest)
