@@ -29,8 +29,8 @@ void renderText(Widget &widget, const BoxText &box, const BoxText *last)
     if (last && last->writes == box.writes)
         return;
     const QString text = QString::fromStdString(box.text);
-    // A placement writes the miss box and the time box again with what they show; left alone they tell a
-    // screen reader nothing, where a rewrite would have it read the same count and time out once more.
+    // A placement writes the miss box and the time box again with what they show; left alone, they keep the
+    // player's cursor and undo history, which a rewrite would reset.
     if (widget.text() == text)
         return;
     if constexpr (std::is_same_v<Widget, QLineEdit>) {

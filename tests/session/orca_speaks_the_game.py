@@ -18,7 +18,7 @@ import unittest
 import warnings
 
 from desktop_session import DesktopSession, ProcessEnded, wait_for
-from screen_reader import EMPTY, MISS_BOX, SET_UP, TIME_BOX, ScreenReader, kanji_of
+from screen_reader import EMPTY, MISS_BOX, SET_UP, TIME_BOX, kanji_of, start_game_with_screen_reader
 
 SELVARIN = None
 
@@ -124,12 +124,9 @@ class OrcaSpeaksTheGame(unittest.TestCase):
     def setUpClass(cls):
         cls.started = time.monotonic()
         cls.session = cls.enterClassContext(DesktopSession())
-        cls.session.start_accessibility_bus()
-        cls.game = cls.session.start_game(SELVARIN)
-        window = cls.session.wait_for_x_window(cls.game)
+        cls.game, window, cls.reader = start_game_with_screen_reader(cls.session, SELVARIN)
         # No window manager: the keyboard goes to the window that the X server gives the focus to.
         subprocess.run(["xdotool", "windowfocus", str(window)], check=True, timeout=10)
-        cls.reader = ScreenReader(cls.session.accessible_application(cls.game)[0])
         cls.orca = Orca(cls.session)
         spoken = cls.orca.hear_until(lambda spoken: any("image" in line for line in spoken),
                                      "Orca to start and read the focused board cell", 60)

@@ -2,6 +2,7 @@
 """Reading the game's window over the accessibility bus, as a screen reader does, inside a DesktopSession.
 
     reader = ScreenReader(session.accessible_application(game)[0])
+    game, window, reader = start_game_with_screen_reader(session, selvarin_path)   # the bus, the game, its window
     reader.named("問題セット")                  # the one element with that name (a regular expression, whole name)
     reader.text_of(reader.named(MISS_BOX))
     reader.press(element)                       # its "Press" action, as a screen reader's user does
@@ -49,6 +50,15 @@ def click(point, repeat=1, delay_ms=80, window=None):
     relative = ["--window", str(window)] if window is not None else []
     subprocess.run(["xdotool", "mousemove", *relative, str(point[0]), str(point[1]),
                     "click", "--repeat", str(repeat), "--delay", str(delay_ms), "1"], check=True, timeout=10)
+
+
+def start_game_with_screen_reader(session, executable):
+    """Starts the accessibility bus and the game in `session`; returns the game's Popen, its X window id and a
+    ScreenReader of its window, once the window is shown and on the bus."""
+    session.start_accessibility_bus()
+    game = session.start_game(executable)
+    window = session.wait_for_x_window(game)
+    return game, window, ScreenReader(session.accessible_application(game)[0])
 
 
 class ScreenReader:

@@ -10,7 +10,7 @@ import unittest
 import warnings
 
 from desktop_session import DesktopSession
-from screen_reader import EMPTY, MISS_BOX, SET_UP, TIME_BOX, ScreenReader, click, kanji_of
+from screen_reader import EMPTY, MISS_BOX, SET_UP, TIME_BOX, click, kanji_of, start_game_with_screen_reader
 
 SELVARIN = None
 CAPTION = "Quenmaroギャラリー\u3000Selvarin"
@@ -51,11 +51,8 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
     def setUpClass(cls):
         cls.started = time.monotonic()
         cls.session = cls.enterClassContext(DesktopSession())
-        cls.session.start_accessibility_bus()
-        cls.game = cls.session.start_game(SELVARIN)
-        cls.session.wait_for_x_window(cls.game)
-        cls.application = cls.session.accessible_application(cls.game)
-        cls.reader = ScreenReader(cls.application[0])
+        cls.game, _, cls.reader = start_game_with_screen_reader(cls.session, SELVARIN)
+        cls.application = cls.reader.window.parent
         print(f"session ready after {time.monotonic() - cls.started:.1f} s")
 
     @classmethod
