@@ -65,7 +65,7 @@ QString gameNews(const GameState &shown, const GameState &now)
     QStringList news;
     if (now.MissCount > shown.MissCount)
         news << QStringLiteral(u"お手つき%1回").arg(now.MissCount);
-    if (now.messageLine.text != shown.messageLine.text && !now.messageLine.text.empty())
+    if (now.messageLine.writes != shown.messageLine.writes && !now.messageLine.text.empty())
         news << QString::fromStdString(now.messageLine.text);
     return news.join(IdeographicSpace);
 }

@@ -33,8 +33,8 @@ QString timeBoxName(std::int16_t elapsedSeconds);
 struct GameState;
 
 // What a screen reader is told when the game goes from `shown` to `now`: a miss with the new count
-// ("お手つき1回"), then the message line where its text changed. Empty when neither happened, so that
-// what is said again unchanged (a set-up over a set-up, a repeated completion report) is not told twice.
+// ("お手つき1回"), then the message line where an operation wrote it, even with the text it already had, so
+// that a set-up over a set-up, which resets the board and the count, is heard. Empty when neither happened.
 QString gameNews(const GameState &shown, const GameState &now);
 
 } // namespace selvarin

@@ -315,8 +315,9 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
                                 << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦"),
                                                QStringLiteral(u"Label3 name メッセージ　正解です。時間は 0: 0: 1でした。")}
                                        + news(u"正解です。時間は 0: 0: 1でした。");
-    // A click on the full board is a miss that writes the same completion report again: only the miss is news.
-    QTest::newRow("click on the completed board") << "clickCompleted" << news(u"お手つき1回");
+    // A click on the full board is a miss that writes the completion report again: both are told, as one.
+    QTest::newRow("click on the completed board")
+        << "clickCompleted" << news(u"お手つき1回　正解です。時間は 0: 0: 1でした。");
 }
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
@@ -367,7 +368,10 @@ void FormAccessibilityTest::everyEventIsToldOnce_data()
     const QStringList setUp{QStringLiteral("setUp")};
     const QStringList nineMisses = setUp + QStringList(9, QStringLiteral("miss"));
     QTest::newRow("first set-up") << QStringList{} << setUp << QStringList{limit};
-    QTest::newRow("set-up over a set-up") << setUp << setUp << QStringList{};
+    // The same message again, but the board and the count start afresh: the player must hear it.
+    QTest::newRow("set-up over a set-up") << setUp << setUp << QStringList{limit};
+    QTest::newRow("set-up after a miss") << setUp + QStringList{QStringLiteral("miss")} << setUp
+                                         << QStringList{limit};
     QTest::newRow("two misses") << setUp << QStringList{QStringLiteral("miss"), QStringLiteral("miss")}
                                 << QStringList{QStringLiteral(u"お手つき1回"), QStringLiteral(u"お手つき2回")};
     QTest::newRow("no news in play")
