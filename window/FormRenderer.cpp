@@ -89,6 +89,11 @@ void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *las
 // An answer cell's name tells its tile only while it is shown: it is named after it shows and renamed before
 // it hides, so that at no moment does a hidden answer cell give the solution away. A name that stays the same
 // is not set again, which would tell screen readers of a change all the same.
+//
+// The renames of cells that hide are kept from screen readers: a set-up over the shown answer hides all 81,
+// and their name changes, with the board cells that the set-up empties, would reach Orca 43 before the news
+// in a flood of more than a hundred events, which makes it drop the news. A hidden cell is not read, and
+// the bus still tells that it hides; a screen reader that keeps names keeps the answer that was just shown.
 void FormRenderer::renderAnswers(const GameState &state)
 {
     const bool isShownNew = !drawn || drawn->isAnswerShown != state.isAnswerShown;
@@ -102,8 +107,14 @@ void FormRenderer::renderAnswers(const GameState &state)
             answer.setVisible(true);
         if (isTileNew || isShownNew) {
             const QString name = answerCellName(cell, tile, state.isAnswerShown);
-            if (!drawn || answerCellName(cell, drawn->answer[cell], drawn->isAnswerShown) != name)
-                answer.setAccessibleName(name);
+            if (!drawn || answerCellName(cell, drawn->answer[cell], drawn->isAnswerShown) != name) {
+                if (isShownNew && !state.isAnswerShown) {
+                    const Announcer::Hush hush(answer);
+                    answer.setAccessibleName(name);
+                } else {
+                    answer.setAccessibleName(name);
+                }
+            }
         }
         if (isShownNew && !state.isAnswerShown)
             answer.setVisible(false);

@@ -18,7 +18,7 @@ import unittest
 import warnings
 
 from desktop_session import DesktopSession, ProcessEnded, wait_for
-from screen_reader import EMPTY, MISS_BOX, SET_UP, TIME_BOX, kanji_of, start_game_with_screen_reader
+from screen_reader import EMPTY, MISS_BOX, SET_UP, SHOW_ANSWER, TIME_BOX, kanji_of, start_game_with_screen_reader
 
 SELVARIN = None
 
@@ -33,6 +33,7 @@ SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{[^']*'established'")
 # Orca's flat review reads a board row as the names of its nine cells.
 BOARD_ROW = re.compile("([1-9])行1列\u3000\\S+( \\1行[2-9]列\u3000\\S+){8}")
 QUIET_SECONDS = 5
+ANSWER_SET_UP_PLACEMENTS = 20
 SPEECH_TIMEOUT = 30
 
 
@@ -212,6 +213,33 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         say(f"after a miss: {spoken}")
         self.assertEqual(spoken, [news("お手つき1回")])
         self.assertEqual(reader.text_of(miss_box), "1")
+
+        # A set-up mid-game, with a tile placed and a miss made: the board and the count start again under the
+        # same message, which is told again.
+        reader.press(reader.palette_slot(kanji.index(solution[empty[0]])))
+        reader.press(cells[empty[0]])
+        reader.press(set_up)
+        spoken = orca.hear_until(lambda spoken: spoken, "the news of a set-up mid-game")
+        say(f"after a set-up mid-game: {spoken}")
+        self.assertEqual(spoken, [limit])
+        self.assertEqual(reader.text_of(miss_box), "0")
+        reader.forget()
+        self.assertEqual(kanji_of(cells[empty[0]].name), EMPTY)
+
+        # A set-up while the answer is shown, after placements: the 81 answer cells hide and are renamed beside
+        # the board cells that empty again, and the news must not drown among them.
+        placed = empty[:ANSWER_SET_UP_PLACEMENTS]
+        for index in placed:
+            reader.press(reader.palette_slot(kanji.index(solution[index])))
+            reader.press(cells[index])
+        reader.press(reader.named(SHOW_ANSWER))
+        say(f"after {len(placed)} placements and {SHOW_ANSWER}: {orca.settle()}")
+        reader.press(set_up)
+        spoken = orca.hear_until(lambda spoken: spoken, "the news of a set-up over the shown answer")
+        say(f"after a set-up over the shown answer: {spoken}")
+        self.assertEqual(spoken, [limit])
+        reader.forget()
+        self.assertEqual([kanji_of(cells[index].name) for index in placed], [EMPTY] * len(placed))
 
         # The board played to the end: placements say nothing, the completion its time. Before the last one the
         # player pauses, as players do; Orca drops news that comes behind a flood of more than a hundred events.

@@ -95,6 +95,7 @@ private slots:
     void operationsAnnounceWhatTheyChanged();
     void everyEventIsToldOnce_data();
     void everyEventIsToldOnce();
+    void setUpTellsItsNewsLastAndFewNames_data();
     void setUpTellsItsNewsLastAndFewNames();
 };
 
@@ -410,21 +411,51 @@ void FormAccessibilityTest::everyEventIsToldOnce()
     QCOMPARE(told, news);
 }
 
-// Orca 43 drops a notification that reaches its queue behind more than a hundred events: the first set-up, the
-// busiest render, names the 81 board cells and leaves the answer cells, which it hides, as they were named, and
-// its news comes after everything else.
+void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames_data()
+{
+    QTest::addColumn<int>("placements");
+    QTest::addColumn<int>("boardNames");
+    QTest::addColumn<int>("otherNames");
+    // The answer cells, hidden before and after, keep their names. Beside the board cells: the message line,
+    // the time box (now started) and the announcer.
+    QTest::newRow("first set-up") << -1 << CellCount << 3;
+    // The 81 answer cells hide, renamed quietly; the placed cells empty again; the message line and the time
+    // box keep their names, and only the announcer is renamed beside the cells.
+    QTest::newRow("set-up over the shown answer, after placements") << 20 << 20 << 1;
+}
+
+// Orca 43 drops a notification that reaches its queue behind more than a hundred events: a set-up, the
+// busiest render, renames no answer cell on the bus and the board cells it changes, and its news comes after
+// everything else.
 void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames()
 {
+    QFETCH(int, placements);
+    QFETCH(int, boardNames);
+    QFETCH(int, otherNames);
     if (!QAccessible::isActive())
         QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
     FormFixture fixture;
+    if (placements >= 0) {
+        fixture.setUp(1);
+        for (int cell = 0, placed = 0; placed < placements; ++cell)
+            if (problem(1).GivenTable[cell] == 0) {
+                fixture.place(solutionSlot(cell), cell);
+                ++placed;
+            }
+        fixture.click("Command2");
+        QVERIFY(!interfaceOf(fixture.element("Picture3", 0))->state().invisible);
+    }
     const QStringList heard = recorded([&] { fixture.setUp(1); });
     QVERIFY(!heard.isEmpty());
     QCOMPARE(heard.last(), QStringLiteral(u"Announcer shows お手つきは１０回までです。"));
     QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture3_[0-9]+ name "))), QStringList{});
-    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture1_[0-9]+ name "))).size(), CellCount);
-    // Beside the cells: the message line, the time box (now started) and the announcer.
-    QCOMPARE(heard.filter(QStringLiteral(" name ")).size(), CellCount + 3);
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture1_[0-9]+ name "))).size(), boardNames);
+    QCOMPARE(heard.filter(QStringLiteral(" name ")).size(), boardNames + otherNames);
+    // Quiet on the bus, but no hidden answer cell tells the solution to whoever asks.
+    for (int cell = 0; cell < CellCount; ++cell) {
+        QVERIFY(interfaceOf(fixture.element("Picture3", cell))->state().invisible);
+        QCOMPARE(nameOf(fixture.element("Picture3", cell)), placeOf(cell) + QStringLiteral(u"の答え"));
+    }
 }
 
 QTEST_MAIN(FormAccessibilityTest)
