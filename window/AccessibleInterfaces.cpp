@@ -1,6 +1,7 @@
 // The accessible interfaces of the game window, its picture boxes and its caption labels.
 #include "AccessibleInterfaces.h"
 
+#include "Announcer.h"
 #include "CaptionLabel.h"
 #include "GameWindow.h"
 #include "PictureBox.h"
@@ -73,6 +74,9 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return new PictureBoxInterface(box);
     if (auto *label = qobject_cast<CaptionLabel *>(object))
         return new CaptionLabelInterface(label);
+    // Orca 43 speaks a notification that starts showing; it passes over an alert or a status bar doing so.
+    if (auto *announcer = qobject_cast<Announcer *>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
 }
 

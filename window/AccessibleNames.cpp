@@ -4,6 +4,8 @@
 #include "assets/PictureNames.h"
 #include "logic/GameState.h"
 
+#include <QStringList>
+
 namespace selvarin {
 
 namespace {
@@ -33,9 +35,12 @@ QString cellPlace(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / Bo
 
 QString boardCellName(int cell, const Tile &tile) { return cellPlace(cell) + IdeographicSpace + shownTile(tile); }
 
-QString answerCellName(int cell, const Tile &tile)
+QString answerCellName(int cell, const Tile &tile, bool isShown)
 {
-    return cellPlace(cell) + QStringLiteral(u"の答え") + IdeographicSpace + shownTile(tile);
+    const QString holder = cellPlace(cell) + QStringLiteral(u"の答え");
+    if (!isShown || !PictureNames::hasPicture(tile.glyph))
+        return holder;
+    return holder + IdeographicSpace + kanjiOf(tile.glyph);
 }
 
 QString paletteMemberName(int member, const Tile &tile)
@@ -48,6 +53,21 @@ QString paletteMemberName(int member, const Tile &tile)
 QString glyphStoreName(Glyph glyph)
 {
     return QStringLiteral(u"問題%1の漢字の控え").arg(glyph.set) + IdeographicSpace + kanjiOf(glyph);
+}
+
+QString timeBoxName(std::int16_t elapsedSeconds)
+{
+    return elapsedSeconds < 0 ? QStringLiteral(u"経過時間（開始前）") : QStringLiteral(u"経過時間（時:分:秒）");
+}
+
+QString gameNews(const GameState &shown, const GameState &now)
+{
+    QStringList news;
+    if (now.MissCount > shown.MissCount)
+        news << QStringLiteral(u"お手つき%1回").arg(now.MissCount);
+    if (now.messageLine.writes != shown.messageLine.writes && !now.messageLine.text.empty())
+        news << QString::fromStdString(now.messageLine.text);
+    return news.join(IdeographicSpace);
 }
 
 } // namespace selvarin

@@ -1,6 +1,7 @@
 // The window's events, each bound to its one operation, and the effects it carries out for the game.
 #include "Form1.h"
 
+#include "Announcer.h"
 #include "Beeper.h"
 #include "FormBuilder.h"
 #include "FormLayout.h"
@@ -23,7 +24,7 @@ constexpr int TimerSlackMilliseconds = 5;
 
 Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
     : GameWindow(parent), beeper(beeper), elements(buildForm(*this, pictures)), clockTicks(time), game(*this),
-      renderer(elements, pictures)
+      announcer(new Announcer(this)), renderer(elements, pictures, *announcer)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(formCaption());

@@ -15,6 +15,7 @@ class QTimer;
 
 namespace selvarin {
 
+class Announcer;
 class Beeper;
 
 // Made with all its elements (under their fixed names, see FormLayout.h), it runs StartUp before it is
@@ -65,6 +66,8 @@ private:
     QTimer *Timer1 = nullptr;
     TickSchedule clockTicks;
     Game game;
+    // Tells screen readers the game's news; made after the elements, which it does not belong to.
+    Announcer *announcer;
     FormRenderer renderer;
 };
 

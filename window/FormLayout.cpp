@@ -93,9 +93,11 @@ const Row LabelRows[] = {
 
 const Row ControlRows[] = {
     {ElementName::Text1, ElementKind::TextBox, {440, 48, 49, 28}, {}, {}, {14.25}, Qt::AlignHCenter, u"1", u"問題番号"},
+    // The count alone would be a bare number: its name brings the label's unit.
     {ElementName::Text2, ElementKind::TextBox, {504, 104, 25, 25}, {}, {}, {SmallPoints}, Qt::AlignHCenter, u"",
-     u"お手つき回数"},
-    {ElementName::Text3, ElementKind::TextBox, {472, 208, 153, 33}, {}, {}, {18, true}, Qt::AlignHCenter, u"", u"経過時間"},
+     u"お手つき回数（回）"},
+    // Named by the renderer, which knows whether the clock has been started (timeBoxName).
+    {ElementName::Text3, ElementKind::TextBox, {472, 208, 153, 33}, {}, {}, {18, true}, Qt::AlignHCenter, u""},
     {ElementName::Command1, ElementKind::PushButton, {560, 40, 89, 49}, qRgb(128, 128, 0), {}, {SmallPoints},
      Qt::AlignHCenter, u"問題セット"},
     {ElementName::Command2, ElementKind::PushButton, {560, 96, 89, 41}, {}, {}, {SmallPoints}, Qt::AlignHCenter,

@@ -2,11 +2,14 @@
 #include "FormRenderer.h"
 
 #include "AccessibleNames.h"
+#include "Announcer.h"
 #include "CaptionLabel.h"
 #include "GlyphPictures.h"
 #include "PictureBox.h"
 
 #include <QLineEdit>
+
+#include <type_traits>
 
 namespace selvarin {
 
@@ -26,37 +29,50 @@ void renderText(Widget &widget, const BoxText &box, const BoxText *last)
     if (last && last->writes == box.writes)
         return;
     const QString text = QString::fromStdString(box.text);
-    // A placement writes the miss box and the time box again with what they show; left alone they tell a
-    // screen reader nothing, where a rewrite would have it read the same count and time out once more.
+    // A placement writes the miss box and the time box again with what they show; left alone, they keep the
+    // player's cursor and undo history, which a rewrite would reset.
     if (widget.text() == text)
         return;
-    widget.setText(text);
+    if constexpr (std::is_same_v<Widget, QLineEdit>) {
+        const Announcer::Hush hush(widget);
+        widget.setText(text);
+    } else {
+        widget.setText(text);
+    }
+}
+
+void paintTile(PictureBox &box, const Tile &tile, const GlyphPictures &pictures)
+{
+    box.setBackColour(colourOf(tile.key));
+    box.setPicture(pictures.picture(tile.glyph));
 }
 
 } // namespace
 
-FormRenderer::FormRenderer(const FormElements &elements, const GlyphPictures &pictures)
-    : elements(elements), pictures(pictures)
+FormRenderer::FormRenderer(const FormElements &elements, const GlyphPictures &pictures, Announcer &announcer)
+    : elements(elements), pictures(pictures), announcer(announcer)
 {
 }
 
 void FormRenderer::render(const GameState &state)
 {
     renderTiles(state);
-    renderAnswerVisibility(state);
+    renderAnswers(state);
     renderBlockBars(state);
     renderTexts(state);
+    // The news goes out last, behind the name changes that a set-up brings. Orca 43 drops a notification
+    // that reaches its queue behind more than a hundred events, and one that has more than fifty behind it
+    // when its turn comes; last, it only has to stay within the first bound.
+    if (drawn)
+        announcer.announce(gameNews(*drawn, state));
     drawn = state;
 }
 
 void FormRenderer::renderTiles(const GameState &state)
 {
     const GameState *last = drawn ? &*drawn : nullptr;
-    for (int cell = 0; cell < CellCount; ++cell) {
+    for (int cell = 0; cell < CellCount; ++cell)
         renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr, boardCellName);
-        renderTile(*elements.Picture3[cell], state.answer[cell], last ? &last->answer[cell] : nullptr,
-                   answerCellName);
-    }
     for (int member = 0; member < PaletteMemberCount; ++member)
         renderTile(*elements.Picture2[member], state.palette[member], last ? &last->palette[member] : nullptr,
                    paletteMemberName);
@@ -66,17 +82,43 @@ void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *las
 {
     if (last && *last == tile)
         return;
-    box.setBackColour(colourOf(tile.key));
-    box.setPicture(pictures.picture(tile.glyph));
+    paintTile(box, tile, pictures);
     box.setAccessibleName(name(box.member(), tile));
 }
 
-void FormRenderer::renderAnswerVisibility(const GameState &state)
+// An answer cell's name tells its tile only while it is shown: it is named after it shows and renamed before
+// it hides, so that at no moment does a hidden answer cell give the solution away. A name that stays the same
+// is not set again, which would tell screen readers of a change all the same.
+//
+// The renames of cells that hide are kept from screen readers: a set-up over the shown answer hides all 81,
+// and their name changes, with the board cells that the set-up empties, would reach Orca 43 before the news
+// in a flood of more than a hundred events, which makes it drop the news. A hidden cell is not read, and
+// the bus still tells that it hides; a screen reader that keeps names keeps the answer that was just shown.
+void FormRenderer::renderAnswers(const GameState &state)
 {
-    if (drawn && drawn->isAnswerShown == state.isAnswerShown)
-        return;
-    for (PictureBox *answer : elements.Picture3)
-        answer->setVisible(state.isAnswerShown);
+    const bool isShownNew = !drawn || drawn->isAnswerShown != state.isAnswerShown;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        PictureBox &answer = *elements.Picture3[cell];
+        const Tile &tile = state.answer[cell];
+        const bool isTileNew = !drawn || drawn->answer[cell] != tile;
+        if (isTileNew)
+            paintTile(answer, tile, pictures);
+        if (isShownNew && state.isAnswerShown)
+            answer.setVisible(true);
+        if (isTileNew || isShownNew) {
+            const QString name = answerCellName(cell, tile, state.isAnswerShown);
+            if (!drawn || answerCellName(cell, drawn->answer[cell], drawn->isAnswerShown) != name) {
+                if (isShownNew && !state.isAnswerShown) {
+                    const Announcer::Hush hush(answer);
+                    answer.setAccessibleName(name);
+                } else {
+                    answer.setAccessibleName(name);
+                }
+            }
+        }
+        if (isShownNew && !state.isAnswerShown)
+            answer.setVisible(false);
+    }
 }
 
 void FormRenderer::renderBlockBars(const GameState &state)
@@ -95,6 +137,8 @@ void FormRenderer::renderTexts(const GameState &state)
     renderText(*elements.Text1, state.numberBox, last ? &last->numberBox : nullptr);
     renderText(*elements.Text2, state.missBox, last ? &last->missBox : nullptr);
     renderText(*elements.Text3, state.timeBox, last ? &last->timeBox : nullptr);
+    if (!last || timeBoxName(last->ElapsedSeconds) != timeBoxName(state.ElapsedSeconds))
+        elements.Text3->setAccessibleName(timeBoxName(state.ElapsedSeconds));
     renderText(*elements.Label3, state.messageLine, last ? &last->messageLine : nullptr);
 }
 

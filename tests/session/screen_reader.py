@@ -2,17 +2,21 @@
 """Reading the game's window over the accessibility bus, as a screen reader does, inside a DesktopSession.
 
     reader = ScreenReader(session.accessible_application(game)[0])
+    game, window, reader = start_game_with_screen_reader(session, selvarin_path)   # the bus, the game, its window
     reader.named("問題セット")                  # the one element with that name (a regular expression, whole name)
-    reader.text_of(reader.named("お手つき回数"))
+    reader.text_of(reader.named(MISS_BOX))
     reader.press(element)                       # its "Press" action, as a screen reader's user does
     reader.hear_until(predicate, "what")        # takes the events until predicate(events) holds
     reader.cells()                              # the 81 board cells, indexed by row × 9 + column from their names
     reader.read_solution()                      # the solution's kanji by cell, from the shown answer layer
+    reader.news(events)                         # what the announcer told in those events, in order
     click(reader.point_on_screen(element))      # a real click through the X server, where the element is
     click(reader.point_in_window(element), window=x_window_id)   # the same place in another window of the game
 
 Element names say where a tile holder is and what it shows: "3行5列　學" for a board cell, "3行5列の答え　學" for its
-answer cell, "使用する漢字4　學" for a palette slot, "空き" in place of the kanji for an empty cell.
+answer cell while the answer is shown ("3行5列の答え" while it is hidden), "使用する漢字4　學" for a palette
+slot, "空き" in place of the kanji for an empty cell. The game's news (a set-up, a miss, the end of a game) come from
+the announcer, a hidden notification that says it is showing and is named by the news.
 """
 
 import re
@@ -25,7 +29,8 @@ ANSWER_NAME = re.compile("([1-9])行([1-9])列の答え\u3000(.+)")
 EMPTY = "空き"
 SET_UP = "問題セット"
 SHOW_ANSWER = "解答を見る"
-MISS_BOX = "お手つき回数"
+MISS_BOX = "お手つき回数（回）"
+TIME_BOX = "経過時間（.+）"
 CELL_COUNT = 81
 
 
@@ -45,6 +50,15 @@ def click(point, repeat=1, delay_ms=80, window=None):
     relative = ["--window", str(window)] if window is not None else []
     subprocess.run(["xdotool", "mousemove", *relative, str(point[0]), str(point[1]),
                     "click", "--repeat", str(repeat), "--delay", str(delay_ms), "1"], check=True, timeout=10)
+
+
+def start_game_with_screen_reader(session, executable):
+    """Starts the accessibility bus and the game in `session`; returns the game's Popen, its X window id and a
+    ScreenReader of its window, once the window is shown and on the bus."""
+    session.start_accessibility_bus()
+    game = session.start_game(executable)
+    window = session.wait_for_x_window(game)
+    return game, window, ScreenReader(session.accessible_application(game)[0])
 
 
 class ScreenReader:
@@ -100,6 +114,19 @@ class ScreenReader:
         missing = [index for index, cell in enumerate(cells) if cell is None]
         assert not missing, f"no board cell named for places {missing}"
         return cells
+
+    def announcer(self):
+        """The window's one notification."""
+        found = self.by_role(self.pyatspi.ROLE_NOTIFICATION)
+        assert len(found) == 1, f"{len(found)} notifications"
+        return found[0]
+
+    def news(self, events):
+        """The names the announcer had each time it said it was showing, among `events` (as hear_until returns
+        them). Its name is read when the event is heard, so read this before the next news comes."""
+        announcer = self.announcer()
+        return [announcer.name for kind, source, _ in events
+                if kind == "object:state-changed:showing" and source == announcer]
 
     def palette_slot(self, slot):
         return self.named(f"使用する漢字{slot + 1}\u3000.+")

@@ -10,7 +10,7 @@ import unittest
 import warnings
 
 from desktop_session import DesktopSession
-from screen_reader import EMPTY, MISS_BOX, SET_UP, ScreenReader, click, kanji_of
+from screen_reader import EMPTY, MISS_BOX, SET_UP, TIME_BOX, click, kanji_of, start_game_with_screen_reader
 
 SELVARIN = None
 CAPTION = "Quenmaroギャラリー\u3000Selvarin"
@@ -51,11 +51,8 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
     def setUpClass(cls):
         cls.started = time.monotonic()
         cls.session = cls.enterClassContext(DesktopSession())
-        cls.session.start_accessibility_bus()
-        cls.game = cls.session.start_game(SELVARIN)
-        cls.session.wait_for_x_window(cls.game)
-        cls.application = cls.session.accessible_application(cls.game)
-        cls.reader = ScreenReader(cls.application[0])
+        cls.game, _, cls.reader = start_game_with_screen_reader(cls.session, SELVARIN)
+        cls.application = cls.reader.window.parent
         print(f"session ready after {time.monotonic() - cls.started:.1f} s")
 
     @classmethod
@@ -120,11 +117,14 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         wrong_slot = (kanji.index(solution[first]) + 1) % 9
         reader.press(reader.palette_slot(wrong_slot))
         reader.press(cells[first])
-        heard = reader.hear_until(lambda events: from_source(events, miss_box), "the miss box to change")
-        say(f"{miss_box.name} {reader.text_of(miss_box)} after {kanji[wrong_slot]} on {cells[first].name}")
+        heard = reader.hear_until(lambda events: reader.news(events), "the news of the miss")
+        say(f"news {reader.news(heard)} after {kanji[wrong_slot]} on {cells[first].name}; "
+            f"{miss_box.name} {reader.text_of(miss_box)}")
+        self.assertEqual(reader.news(heard), ["お手つき1回"])
         self.assertEqual(reader.text_of(miss_box), "1")
         self.assertEqual(kanji_of(cells[first].name), EMPTY)
-        self.assertIn("1", [event[2] for event in from_source(heard, miss_box) if event[0].endswith(":insert")])
+        # The news is the miss box's one report: the box's own text change is not told beside it.
+        self.assertEqual(from_source(heard, miss_box), [])
 
         for index in empty:
             slot = kanji.index(solution[index])
@@ -143,19 +143,22 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         self.assertEqual(reader.text_of(miss_box), "1")
         self.assertEqual([kanji_of(cell.name) for cell in cells], solution)
 
-    def test_3_clock_changes_only_the_time_box(self):
+    def test_3_clock_tells_nothing(self):
         reader = self.reader
         self.set_up_problem_1()
-        time_box = reader.named("経過時間")
+        time_box = reader.named(TIME_BOX)
         reader.forget()
-        heard = reader.hear_until(
-            lambda events: len([event for event in from_source(events, time_box) if event[0].endswith(":insert")]) >= 2,
-            "two ticks of the clock")
-        say(f"{time_box.name} {reader.text_of(time_box)}, and nothing else: "
-            + ", ".join(sorted({event[0] for event in heard})))
-        self.assertEqual([event[0] for event in heard if event[1] != time_box], [])
-        self.assertLessEqual({event[0] for event in heard},
-                             {"object:text-changed:delete", "object:text-changed:insert", "object:text-caret-moved"})
+        shown = [reader.text_of(time_box)]
+
+        def two_ticks_read(events):
+            if reader.text_of(time_box) != shown[-1]:
+                shown.append(reader.text_of(time_box))
+            return len(shown) > 2
+        heard = reader.hear_until(two_ticks_read, "two ticks of the clock, read from the time box")
+        say(f"{time_box.name} {reader.text_of(time_box)} after two ticks, and the events heard: "
+            + (", ".join(sorted({event[0] for event in heard})) or "none"))
+        self.assertEqual(time_box.name, "経過時間（時:分:秒）")
+        self.assertEqual([event[0] for event in heard], [])
 
     def test_4_double_click_is_one_click(self):
         reader = self.reader

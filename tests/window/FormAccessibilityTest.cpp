@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -24,6 +25,9 @@ QAccessibleInterface *interfaceOf(QWidget *widget) { return QAccessible::queryAc
 
 QString nameOf(QWidget *widget) { return interfaceOf(widget)->text(QAccessible::Name); }
 
+// "3行5列" for cell 22.
+QString placeOf(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / 9 + 1).arg(cell % 9 + 1); }
+
 // What a screen reader is told while recording is on: "<object name> <what changed> <what it reads now>".
 QStringList announcements;
 bool isRecording = false;
@@ -37,9 +41,16 @@ void recordAnnouncement(QAccessibleEvent *event)
     case QAccessible::NameChanged:
         announcements << source + QStringLiteral(" name ") + event->accessibleInterface()->text(QAccessible::Name);
         break;
+    case QAccessible::ObjectShow:
+        announcements << source + QStringLiteral(" shows ") + event->accessibleInterface()->text(QAccessible::Name);
+        break;
     case QAccessible::TextUpdated:
         announcements << source + QStringLiteral(" text ")
                 + static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+        break;
+    case QAccessible::TextInserted:
+        announcements << source + QStringLiteral(" text ")
+                + static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
         break;
     case QAccessible::TextRemoved:
         announcements << source + QStringLiteral(" emptied");
@@ -75,12 +86,17 @@ private slots:
     void elementsSayWhatTheyAre_data();
     void elementsSayWhatTheyAre();
     void namesFollowWhatTheBoxesShow();
+    void answerCellsTellTheSolutionOnlyWhileShown();
     void textBoxesAreReadByTheirOwnText();
     void pressActionIsTheClick_data();
     void pressActionIsTheClick();
     void onlyBoxesThatReactToClicksOfferPress();
     void operationsAnnounceWhatTheyChanged_data();
     void operationsAnnounceWhatTheyChanged();
+    void everyEventIsToldOnce_data();
+    void everyEventIsToldOnce();
+    void setUpTellsItsNewsLastAndFewNames_data();
+    void setUpTellsItsNewsLastAndFewNames();
 };
 
 // As on a desktop with a screen reader: the toolkit describes each widget from its first change on, and
@@ -119,7 +135,7 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
         QTest::newRow(what) << QString::fromLatin1(objectName) << role << QString::fromUtf16(name);
     };
     row("board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"5行6列　未設定");
-    row("answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9行9列の答え　未設定");
+    row("answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9行9列の答え");
     row("first palette slot", "Picture2_0", QAccessible::Graphic, u"使用する漢字1　學");
     row("last palette slot", "Picture2_8", QAccessible::Graphic, u"使用する漢字9　乎");
     row("selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"選択した漢字　なし");
@@ -130,14 +146,16 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     row("horizontal block bar", "Picture6_3", QAccessible::Graphic, u"横の太線");
     row("cover picture", "Picture4", QAccessible::Graphic, u"表紙の絵：筆で書いた「學」の字と赤い落款、夕日、松と山並み");
     row("number box", "Text1", QAccessible::EditableText, u"問題番号");
-    row("miss box", "Text2", QAccessible::EditableText, u"お手つき回数");
-    row("time box", "Text3", QAccessible::EditableText, u"経過時間");
+    row("miss box", "Text2", QAccessible::EditableText, u"お手つき回数（回）");
+    // It shows "-1:-1:-1" until the first set-up.
+    row("time box before any set-up", "Text3", QAccessible::EditableText, u"経過時間（開始前）");
     row("set-up button", "Command1", QAccessible::Button, u"問題セット");
     row("show-answer button", "Command2", QAccessible::Button, u"解答を見る");
     row("up button", "Command3", QAccessible::Button, u"問題番号を増やす");
     row("down button", "Command4", QAccessible::Button, u"問題番号を減らす");
     row("empty message line", "Label3", QAccessible::StaticText, u"メッセージ");
     row("label read by its caption", "Label2", QAccessible::StaticText, u"使用する漢字");
+    row("announcer before any news", "Announcer", QAccessible::Notification, u"お知らせ");
 }
 
 void FormAccessibilityTest::elementsSayWhatTheyAre()
@@ -161,9 +179,10 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     fixture.setUp(1);
     QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　空き"));
     QCOMPARE(nameOf(fixture.element("Picture1", 0)), QStringLiteral(u"1行1列　之"));
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え　説"));
+    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
     QVERIFY(interfaceOf(answer)->state().invisible);
     QCOMPARE(nameOf(fixture.element("Label3")), QStringLiteral(u"メッセージ　お手つきは１０回までです。"));
+    QCOMPARE(nameOf(fixture.element("Text3")), QStringLiteral(u"経過時間（時:分:秒）"));
 
     fixture.click("Picture2", solutionSlot(PlayedCell));
     QCOMPARE(nameOf(selected), QStringLiteral(u"選択した漢字　説"));
@@ -172,12 +191,35 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
 
     fixture.click("Command2");
     QVERIFY(!interfaceOf(answer)->state().invisible);
+    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え　説"));
 
     // Problem 2 brings its own kanji to the palette; the selection keeps the old one.
     fixture.setUp(2);
     QCOMPARE(nameOf(fixture.element("Picture2", 0)), QStringLiteral(u"使用する漢字1　温"));
     QCOMPARE(nameOf(selected), QStringLiteral(u"選択した漢字　説"));
     QCOMPARE(nameOf(fixture.element("Picture8", 0)), QStringLiteral(u"問題2の漢字の控え　温"));
+}
+
+// A hidden answer cell is named by its place alone, so that no accessibility tool can read the solution
+// off it; shown, it says its kanji, which the palette slot of the solution's tile shows.
+void FormAccessibilityTest::answerCellsTellTheSolutionOnlyWhileShown()
+{
+    FormFixture fixture;
+    fixture.setUp(1);
+    const auto checkAnswers = [&](bool isShown) {
+        for (int cell = 0; cell < CellCount; ++cell) {
+            QWidget *answer = fixture.element("Picture3", cell);
+            const QString slotName = nameOf(fixture.element("Picture2", solutionSlot(cell)));
+            const QString shown = isShown ? QChar(0x3000) + slotName.section(QChar(0x3000), -1) : QString();
+            QCOMPARE(nameOf(answer), placeOf(cell) + QStringLiteral(u"の答え") + shown);
+            QCOMPARE(interfaceOf(answer)->state().invisible, !isShown);
+        }
+    };
+    checkAnswers(false);
+    fixture.click("Command2");
+    checkAnswers(true);
+    fixture.click("Command2");
+    checkAnswers(false);
 }
 
 // The boxes are named by their role; what they hold, also what the player typed, is their value.
@@ -187,7 +229,7 @@ void FormAccessibilityTest::textBoxesAreReadByTheirOwnText()
     fixture.setUp(1);
     fixture.type(QStringLiteral("Text2"), QStringLiteral("7"));
     QAccessibleInterface *missBox = interfaceOf(fixture.element("Text2"));
-    QCOMPARE(missBox->text(QAccessible::Name), QStringLiteral(u"お手つき回数"));
+    QCOMPARE(missBox->text(QAccessible::Name), QStringLiteral(u"お手つき回数（回）"));
     QCOMPARE(missBox->text(QAccessible::Value), QStringLiteral("7"));
     QVERIFY(fixture.tick());
     QCOMPARE(interfaceOf(fixture.element("Text3"))->text(QAccessible::Value), QStringLiteral(" 0: 0: 1"));
@@ -254,18 +296,29 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QStringList>("heard");
-    // The miss box and the time box are written again by every placement, with the texts they show:
-    // nothing of that is announced.
+    // The game's news come from the announcer alone. What operations write into the text boxes is not told,
+    // so the miss box does not repeat the news and a focused time box does not read out every tick; what
+    // the player types there still is.
+    const auto news = [](const char16_t *text) {
+        return QStringList{QStringLiteral("Announcer name ") + QString::fromUtf16(text),
+                           QStringLiteral("Announcer shows ") + QString::fromUtf16(text)};
+    };
     QTest::newRow("selection") << "select" << QStringList{QStringLiteral(u"Picture2_9 name 選択した漢字　學")};
     QTest::newRow("placement") << "place" << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説")};
-    QTest::newRow("miss") << "miss" << QStringList{QStringLiteral("Text2 text 1")};
-    QTest::newRow("clock tick") << "tick" << QStringList{QStringLiteral("Text3 text  0: 0: 2")};
-    QTest::newRow("tenth miss") << "tenthMiss"
-                                << QStringList{QStringLiteral("Text2 text 10"), QStringLiteral("Text3 emptied"),
-                                               QStringLiteral(u"Label3 name メッセージ　お手つきを１０回したのでやり直しです。")};
+    QTest::newRow("miss") << "miss" << news(u"お手つき1回");
+    QTest::newRow("clock tick") << "tick" << QStringList{};
+    QTest::newRow("player types in the time box") << "type" << QStringList{QStringLiteral("Text3 text 7")};
+    QTest::newRow("tenth miss")
+        << "tenthMiss"
+        << QStringList{QStringLiteral(u"Label3 name メッセージ　お手つきを１０回したのでやり直しです。")}
+               + news(u"お手つき10回　お手つきを１０回したのでやり直しです。");
     QTest::newRow("completion") << "complete"
-                                << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦"), QStringLiteral("Text3 emptied"),
-                                               QStringLiteral(u"Label3 name メッセージ　正解です。時間は 0: 0: 1でした。")};
+                                << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦"),
+                                               QStringLiteral(u"Label3 name メッセージ　正解です。時間は 0: 0: 1でした。")}
+                                       + news(u"正解です。時間は 0: 0: 1でした。");
+    // A click on the full board is a miss that writes the completion report again: both are told, as one.
+    QTest::newRow("click on the completed board")
+        << "clickCompleted" << news(u"お手つき1回　正解です。時間は 0: 0: 1でした。");
 }
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
@@ -290,16 +343,119 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
         run = [&] { fixture.click("Picture1", 0); };
     else if (operation == QLatin1String("tick"))
         run = [&] { QVERIFY(fixture.tick()); };
-    else if (operation == QLatin1String("complete")) {
+    else if (operation == QLatin1String("type")) {
+        fixture.element("Text3")->setFocus();
+        run = [&] { QTest::keyClicks(fixture.element("Text3"), QStringLiteral("7")); };
+    } else if (operation == QLatin1String("complete") || operation == QLatin1String("clickCompleted")) {
         // Row 9, column 8 is the last cell that problem 1 leaves empty.
         const int last = 79;
         for (int cell = 0; cell < last; ++cell)
             if (problem(1).GivenTable[cell] == 0)
                 fixture.place(solutionSlot(cell), cell);
         fixture.click("Picture2", solutionSlot(last));
+        if (operation == QLatin1String("clickCompleted"))
+            fixture.click("Picture1", last);
         run = [&] { fixture.click("Picture1", last); };
     }
     QCOMPARE(recorded(run), heard);
+}
+
+void FormAccessibilityTest::everyEventIsToldOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("news");
+    const QString limit = QStringLiteral(u"お手つきは１０回までです。");
+    const QStringList setUp{QStringLiteral("setUp")};
+    const QStringList nineMisses = setUp + QStringList(9, QStringLiteral("miss"));
+    QTest::newRow("first set-up") << QStringList{} << setUp << QStringList{limit};
+    // The same message again, but the board and the count start afresh: the player must hear it.
+    QTest::newRow("set-up over a set-up") << setUp << setUp << QStringList{limit};
+    QTest::newRow("set-up after a miss") << setUp + QStringList{QStringLiteral("miss")} << setUp
+                                         << QStringList{limit};
+    QTest::newRow("two misses") << setUp << QStringList{QStringLiteral("miss"), QStringLiteral("miss")}
+                                << QStringList{QStringLiteral(u"お手つき1回"), QStringLiteral(u"お手つき2回")};
+    QTest::newRow("no news in play")
+        << setUp
+        << QStringList{QStringLiteral("selectSame"), QStringLiteral("place"), QStringLiteral("answer"),
+                       QStringLiteral("answer"), QStringLiteral("tick"), QStringLiteral("tick"),
+                       QStringLiteral("up"), QStringLiteral("down")}
+        << QStringList{};
+    QTest::newRow("tenth miss, and a click after it")
+        << nineMisses << QStringList{QStringLiteral("miss"), QStringLiteral("miss")}
+        << QStringList{QStringLiteral(u"お手つき10回　お手つきを１０回したのでやり直しです。")};
+    QTest::newRow("set-up after the game is over")
+        << nineMisses + QStringList{QStringLiteral("miss")} << setUp << QStringList{limit};
+}
+
+// Whatever the events, each piece of news reaches the screen reader as one announcement.
+void FormAccessibilityTest::everyEventIsToldOnce()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, news);
+    if (!QAccessible::isActive())
+        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
+    FormFixture fixture;
+    for (const QString &event : before)
+        QVERIFY(fixture.perform(event));
+    const QStringList heard = recorded([&] {
+        for (const QString &event : events)
+            QVERIFY(fixture.perform(event));
+    });
+    const QString shown = QStringLiteral("Announcer shows ");
+    QStringList told;
+    for (const QString &announcement : heard)
+        if (announcement.startsWith(shown))
+            told << announcement.mid(shown.size());
+    QCOMPARE(told, news);
+}
+
+void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames_data()
+{
+    QTest::addColumn<int>("placements");
+    QTest::addColumn<int>("boardNames");
+    QTest::addColumn<int>("otherNames");
+    // The answer cells, hidden before and after, keep their names. Beside the board cells: the message line,
+    // the time box (now started) and the announcer.
+    QTest::newRow("first set-up") << -1 << CellCount << 3;
+    // The 81 answer cells hide, renamed quietly; the placed cells empty again; the message line and the time
+    // box keep their names, and only the announcer is renamed beside the cells.
+    QTest::newRow("set-up over the shown answer, after placements") << 20 << 20 << 1;
+}
+
+// Orca 43 drops a notification that reaches its queue behind more than a hundred events: a set-up, the
+// busiest render, renames no answer cell on the bus and the board cells it changes, and its news comes after
+// everything else.
+void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames()
+{
+    QFETCH(int, placements);
+    QFETCH(int, boardNames);
+    QFETCH(int, otherNames);
+    if (!QAccessible::isActive())
+        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
+    FormFixture fixture;
+    if (placements >= 0) {
+        fixture.setUp(1);
+        for (int cell = 0, placed = 0; placed < placements; ++cell)
+            if (problem(1).GivenTable[cell] == 0) {
+                fixture.place(solutionSlot(cell), cell);
+                ++placed;
+            }
+        fixture.click("Command2");
+        QVERIFY(!interfaceOf(fixture.element("Picture3", 0))->state().invisible);
+    }
+    const QStringList heard = recorded([&] { fixture.setUp(1); });
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(heard.last(), QStringLiteral(u"Announcer shows お手つきは１０回までです。"));
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture3_[0-9]+ name "))), QStringList{});
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture1_[0-9]+ name "))).size(), boardNames);
+    QCOMPARE(heard.filter(QStringLiteral(" name ")).size(), boardNames + otherNames);
+    // Quiet on the bus, but no hidden answer cell tells the solution to whoever asks.
+    for (int cell = 0; cell < CellCount; ++cell) {
+        QVERIFY(interfaceOf(fixture.element("Picture3", cell))->state().invisible);
+        QCOMPARE(nameOf(fixture.element("Picture3", cell)), placeOf(cell) + QStringLiteral(u"の答え"));
+    }
 }
 
 QTEST_MAIN(FormAccessibilityTest)
