@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 
+#include <optional>
 #include <type_traits>
 
 namespace selvarin {
@@ -33,12 +34,12 @@ void renderText(Widget &widget, const BoxText &box, const BoxText *last)
     // player's cursor and undo history, which a rewrite would reset.
     if (widget.text() == text)
         return;
-    if constexpr (std::is_same_v<Widget, QLineEdit>) {
-        const Announcer::Hush hush(widget);
-        widget.setText(text);
-    } else {
-        widget.setText(text);
-    }
+    // An operation's write into a text box is no news of its own (a tick would be read out every second);
+    // what is news the announcer says.
+    std::optional<Announcer::Hush> hush;
+    if constexpr (std::is_same_v<Widget, QLineEdit>)
+        hush.emplace(widget);
+    widget.setText(text);
 }
 
 void paintTile(PictureBox &box, const Tile &tile, const GlyphPictures &pictures)
@@ -108,12 +109,10 @@ void FormRenderer::renderAnswers(const GameState &state)
         if (isTileNew || isShownNew) {
             const QString name = answerCellName(cell, tile, state.isAnswerShown);
             if (!drawn || answerCellName(cell, drawn->answer[cell], drawn->isAnswerShown) != name) {
-                if (isShownNew && !state.isAnswerShown) {
-                    const Announcer::Hush hush(answer);
-                    answer.setAccessibleName(name);
-                } else {
-                    answer.setAccessibleName(name);
-                }
+                std::optional<Announcer::Hush> hush;
+                if (isShownNew && !state.isAnswerShown)
+                    hush.emplace(answer);
+                answer.setAccessibleName(name);
             }
         }
         if (isShownNew && !state.isAnswerShown)
