@@ -442,6 +442,13 @@ class DesktopSession:
         core = os.path.join(self.folder, "runtime", "pipewire-0")
         wait_for(lambda: self._check_running() or os.path.exists(core), "PipeWire's socket")
         # The session manager links streams to the sink; the PulseAudio-compatible server makes the sink.
+        # Its Bluetooth monitor needs a login manager's seats, which a container or chroot has none of, and
+        # without them the session manager exits: the session has no Bluetooth, so it is left out (a file of
+        # the same name in the user's configuration replaces the system's).
+        bluetooth = os.path.join(self.folder, "home", ".config", "wireplumber", "bluetooth.lua.d")
+        os.makedirs(bluetooth, exist_ok=True)
+        with open(os.path.join(bluetooth, "90-enable-all.lua"), "w", encoding="utf-8") as lua:
+            lua.write("-- no Bluetooth in a test session\n")
         self.start_process("wireplumber", ["wireplumber"], **quiet)
         self.start_process("pipewire-pulse", ["pipewire-pulse"], **quiet)
         wait_for(lambda: self._pactl("info") is not None, "PipeWire's PulseAudio-compatible server to answer")

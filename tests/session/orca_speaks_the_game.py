@@ -52,9 +52,18 @@ class Orca:
             os.makedirs(os.path.join(home, folder), exist_ok=True)
             with open(os.path.join(home, folder, name), "w", encoding="utf-8") as file:
                 file.write(text)
+        # Orca refuses to start while another Orca of the same user runs, which it looks for with pgrep: the
+        # contributor's own screen reader, or the Orca of a test run beside this one. This Orca has buses of its
+        # own and meets neither, so its pgrep finds no other.
+        tools = os.path.join(session.folder, "orca-tools")
+        os.makedirs(tools, exist_ok=True)
+        with open(os.path.join(tools, "pgrep"), "w", encoding="utf-8") as pgrep:
+            pgrep.write("#!/bin/sh\n# No other Orca in this session.\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
         self.debug_file = os.path.join(session.folder, "orca-debug.txt")
         self.output = open(os.path.join(session.folder, "orca-output.txt"), "w+", encoding="utf-8")
         self.process = session.start_process("orca", ["orca", f"--debug-file={self.debug_file}"],
+                                             {"PATH": f"{tools}:{os.environ['PATH']}"},
                                              stdout=self.output, stderr=subprocess.STDOUT)
         self.read_bytes = 0
         self.spoken = []
@@ -62,8 +71,7 @@ class Orca:
     def _take_new_speech(self):
         if self.process.poll() is not None:
             self.output.seek(0)
-            raise ProcessEnded(f"Orca ended with status {self.process.returncode}: {self.output.read().strip()!r}"
-                               " (Orca refuses to start beside another Orca of the same user)")
+            raise ProcessEnded(f"Orca ended with status {self.process.returncode}: {self.output.read().strip()!r}")
         try:
             with open(self.debug_file, "rb") as debug:
                 debug.seek(self.read_bytes)
