@@ -129,7 +129,7 @@ public:
             fail("cannot make a pipe");
         // The server writes its display number to the pipe once it accepts connections.
         pid = spawn({"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                     "tcp"},
+                     "tcp", "-noreset"},
                     {"PATH=/usr/bin:/bin"});
         close(displayPipe[1]);
         pollfd ready{displayPipe[0], POLLIN, 0};

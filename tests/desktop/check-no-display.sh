@@ -119,9 +119,11 @@ end_game() {
     game_pid=
 }
 
-# A real X server with DISPLAY unset: the window opens on the display that -display names.
+# A real X server with DISPLAY unset: the window opens on the display that -display names. Without -noreset the
+# server resets whenever its last client leaves, as each xdotool poll does, and refuses the game's connection
+# if it comes during one (seen with the slower sanitizer build).
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
 server_pid=$!
 if ! wait_for 30 grep -q . "$display_file"; then
     echo "FAIL the display named on the command line: Xvfb gave no display number"
