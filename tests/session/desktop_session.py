@@ -77,6 +77,10 @@ QT_IN_SESSION = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "
 # The PulseAudio server that start_sound_server runs, and the Debian package that brings it; where it is not
 # installed, PipeWire's servers stand in.
 SOUND_SERVER_PACKAGE = "pulseaudio"
+# A recording whose peak passes AUDIBLE (of full scale) has heard a sound; the game's sound is heard within
+# SOUND_TIMEOUT_SECONDS of the miss.
+AUDIBLE = 0.05
+SOUND_TIMEOUT_SECONDS = 15
 PIPEWIRE_PROGRAMS = ("pipewire", "wireplumber", "pipewire-pulse")
 
 

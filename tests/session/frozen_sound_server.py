@@ -1,18 +1,16 @@
 #!/usr/bin/python3
 # The real game with its sound server stopped (SIGSTOP, as a hung server behaves), once mid-game and once before the
 # game's first beep: every miss still counts at once and rings the X bell once, and the clock keeps ticking.
-import contextlib
 import os
-import re
 import shutil
 import signal
 import sys
 import time
 import unittest
 
-from desktop_session import SOUND_SERVER_PACKAGE, DesktopSession, wait_for
-from miss_follows_desktop_sound import AUDIBLE, SOUND_TIMEOUT_SECONDS, BellWatcher, given_cell, miss
-from screen_reader import EMPTY, SET_UP, ScreenReader, click, kanji_of
+from desktop_session import AUDIBLE, SOUND_SERVER_PACKAGE, SOUND_TIMEOUT_SECONDS, DesktopSession, wait_for
+from screen_reader import EMPTY, SET_UP, TIME_BOX, ScreenReader, click, given_cell, kanji_of, miss
+from x_bell import BellWatcher
 
 SELVARIN = None
 FROZEN_MISSES = 3
@@ -24,18 +22,6 @@ AT_ONCE_SECONDS = 5
 READ_TIMEOUT_MILLISECONDS = 1000
 # How long the bells are listened to after the last miss, for a bell too many.
 AFTER_SECONDS = 1
-TIME_TEXT = re.compile(r"\s*\d+:\s*\d+:\s*\d+")
-
-
-def time_box(reader):
-    """The box that shows the elapsed time, found by its text."""
-    def reads_a_time(element):
-        with contextlib.suppress(Exception):
-            return TIME_TEXT.fullmatch(reader.text_of(element)) is not None
-        return False
-    boxes = [element for element in reader.elements if reads_a_time(element)]
-    assert len(boxes) == 1, f"{len(boxes)} boxes read a time"
-    return boxes[0]
 
 
 class FrozenSoundServer(unittest.TestCase):
@@ -58,7 +44,7 @@ class FrozenSoundServer(unittest.TestCase):
             # Each miss on a cell of its own: a second press on the same cell within the double-click time is no
             # click of its own.
             givens = [cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY][:FROZEN_MISSES + 1]
-            clock = wait_for(lambda: time_box(reader), "the clock to show the time")
+            clock = reader.named(TIME_BOX)
             if freeze_after_first_miss:
                 miss(reader, givens[0])
                 wait_for(lambda: recording.peak() > AUDIBLE, "the first miss to be heard", SOUND_TIMEOUT_SECONDS)

@@ -4,7 +4,6 @@
 # the session has no bus.
 import array
 import contextlib
-import ctypes
 import math
 import os
 import subprocess
@@ -13,12 +12,11 @@ import time
 import unittest
 import wave
 
-from desktop_session import START_TIMEOUT_SECONDS, DesktopSession, retry, wait_for
-from screen_reader import EMPTY, MISS_BOX, SET_UP, ScreenReader, click, kanji_of
+from desktop_session import AUDIBLE, SOUND_TIMEOUT_SECONDS, DesktopSession, retry, wait_for
+from screen_reader import SET_UP, ScreenReader, click, given_cell, miss
+from x_bell import BellWatcher
 
 SELVARIN = None
-AUDIBLE = 0.05  # of full scale
-SOUND_TIMEOUT_SECONDS = 15
 # How long a miss, once made, is listened to for a sound that should not come; the heard miss's sound comes well
 # within it.
 SILENCE_SECONDS = 3
@@ -27,60 +25,6 @@ LOUD_THEME_PEAK = 0.8  # the default theme's bell peaks near 0.3
 # Misses made, at most, to hear one after event sounds are switched back on; with the first, well below the ten
 # that end the game.
 MISSES_WITH_SOUNDS_BACK_ON = 4
-
-XKB_USE_CORE_KEYBOARD = 0x100
-XKB_BELL_NOTIFY = 8
-XKB_BELL_NOTIFY_MASK = 1 << 8
-
-
-class BellWatcher:
-    """Counts the X server's bells as XKB bell notifications, the way a desktop hears them to ring or flash."""
-
-    def __init__(self, display):
-        self.x = ctypes.CDLL("libX11.so.6")
-        self.x.XOpenDisplay.restype = ctypes.c_void_p
-        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        for name in ("XPending", "XSync", "XNextEvent", "XCloseDisplay", "XBell"):
-            getattr(self.x, name).argtypes = [ctypes.c_void_p] + {"XSync": [ctypes.c_int], "XBell": [ctypes.c_int],
-                                                                  "XNextEvent": [ctypes.c_void_p]}.get(name, [])
-        self.x.XkbQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 5
-        self.x.XkbSelectEvents.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
-        self.display = self.x.XOpenDisplay(display.encode())
-        if not self.display:
-            raise RuntimeError(f"cannot open X display {display}")
-        opcode, self.event_base, error, major, minor = (ctypes.c_int() for _ in range(5))
-        major.value, minor.value = 1, 0
-        if not self.x.XkbQueryExtension(self.display, opcode, self.event_base, error, major, minor):
-            raise RuntimeError("the X server has no XKB extension")
-        self.x.XkbSelectEvents(self.display, XKB_USE_CORE_KEYBOARD, XKB_BELL_NOTIFY_MASK, XKB_BELL_NOTIFY_MASK)
-        self.x.XSync(self.display, 0)
-        self.bells = 0
-
-    def count(self):
-        event = ctypes.create_string_buffer(192)  # sizeof(XEvent)
-        self.x.XSync(self.display, 0)
-        while self.x.XPending(self.display):
-            self.x.XNextEvent(self.display, event)
-            # XkbAnyEvent: int type at 0, then serial, send_event, display, time; int xkb_type at 40.
-            if int.from_bytes(event.raw[0:4], "little") == self.event_base.value \
-                    and int.from_bytes(event.raw[40:44], "little") == XKB_BELL_NOTIFY:
-                self.bells += 1
-        return self.bells
-
-    def ring_own_bell(self):
-        """Rings the bell from this connection: proof that the watcher hears bells at all."""
-        self.x.XBell(self.display, 0)
-        wait_for(lambda: self.count() > 0, "the watcher to hear its own bell")
-        self.bells = 0
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exception):
-        # Before the X server ends: Xlib ends the whole process when its server goes away under it.
-        self.x.XCloseDisplay(self.display)
-        return False
-
 
 def set_sound_setting(key, value):
     subprocess.run(["gsettings", "set", "org.gnome.desktop.sound", key, value], check=True, timeout=10)
@@ -188,20 +132,6 @@ class MissFollowsDesktopSound(unittest.TestCase):
             names = [open(f"/proc/{pid}/comm", encoding="utf-8").read().strip() for pid in strays]
             print(f"processes left behind by the game: {names}")
             self.assertEqual(strays, [])
-
-
-def given_cell(reader):
-    """The first board cell that holds a given tile, once problem 1 is set up: a click on it is a miss."""
-    return wait_for(lambda: next((cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY), None),
-                    "problem 1's given tiles")
-
-
-def miss(reader, given, timeout=START_TIMEOUT_SECONDS):
-    """Clicks the given tile's cell, a miss, and waits at most `timeout` seconds for the miss box to count it."""
-    miss_box = reader.named(MISS_BOX)
-    before = int(reader.text_of(miss_box))
-    click(reader.point_on_screen(given))
-    wait_for(lambda: int(reader.text_of(miss_box)) == before + 1, f"the miss box to read {before + 1}", timeout)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
     reader.news(events)                         # what the announcer told in those events, in order
     click(reader.point_on_screen(element))      # a real click through the X server, where the element is
     click(reader.point_in_window(element), window=x_window_id)   # the same place in another window of the game
+    miss(reader, given_cell(reader))            # a click on a given tile's cell, once the miss box counts it
 
 Element names say where a tile holder is and what it shows: "3行5列　學" for a board cell, "3行5列の答え　學" for its
 answer cell while the answer is shown ("3行5列の答え" while it is hidden), "使用する漢字4　學" for a palette
@@ -22,7 +23,7 @@ the announcer, a hidden notification that says it is showing and is named by the
 import re
 import subprocess
 
-from desktop_session import wait_for
+from desktop_session import START_TIMEOUT_SECONDS, wait_for
 
 CELL_NAME = re.compile("([1-9])行([1-9])列\u3000(.+)")
 ANSWER_NAME = re.compile("([1-9])行([1-9])列の答え\u3000(.+)")
@@ -180,3 +181,17 @@ class ScreenReader:
         x, y = self.point_on_screen(element)
         origin = self.window.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         return x - origin.x, y - origin.y
+
+
+def given_cell(reader):
+    """The first board cell that holds a given tile, once problem 1 is set up: a click on it is a miss."""
+    return wait_for(lambda: next((cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY), None),
+                    "problem 1's given tiles")
+
+
+def miss(reader, given, timeout=START_TIMEOUT_SECONDS):
+    """Clicks the given tile's cell, a miss, and waits at most `timeout` seconds for the miss box to count it."""
+    miss_box = reader.named(MISS_BOX)
+    before = int(reader.text_of(miss_box))
+    click(reader.point_on_screen(given))
+    wait_for(lambda: int(reader.text_of(miss_box)) == before + 1, f"the miss box to read {before + 1}", timeout)

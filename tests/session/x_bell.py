@@ -1,0 +1,64 @@
+# The X server's bell as a desktop hears it, counted from a test in a desktop session.
+"""Counting the X server's bells while a test plays the game:
+
+    with BellWatcher(session.display) as bell:
+        bell.ring_own_bell()                       # optional: proof that the watcher hears bells at all
+        ...
+        bell.count()                               # the bells rung since the watcher started
+"""
+import ctypes
+
+from desktop_session import wait_for
+
+XKB_USE_CORE_KEYBOARD = 0x100
+XKB_BELL_NOTIFY = 8
+XKB_BELL_NOTIFY_MASK = 1 << 8
+
+
+class BellWatcher:
+    """Counts the X server's bells as XKB bell notifications, the way a desktop hears them to ring or flash."""
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        for name in ("XPending", "XSync", "XNextEvent", "XCloseDisplay", "XBell"):
+            getattr(self.x, name).argtypes = [ctypes.c_void_p] + {"XSync": [ctypes.c_int], "XBell": [ctypes.c_int],
+                                                                  "XNextEvent": [ctypes.c_void_p]}.get(name, [])
+        self.x.XkbQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 5
+        self.x.XkbSelectEvents.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+        self.display = self.x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open X display {display}")
+        opcode, self.event_base, error, major, minor = (ctypes.c_int() for _ in range(5))
+        major.value, minor.value = 1, 0
+        if not self.x.XkbQueryExtension(self.display, opcode, self.event_base, error, major, minor):
+            raise RuntimeError("the X server has no XKB extension")
+        self.x.XkbSelectEvents(self.display, XKB_USE_CORE_KEYBOARD, XKB_BELL_NOTIFY_MASK, XKB_BELL_NOTIFY_MASK)
+        self.x.XSync(self.display, 0)
+        self.bells = 0
+
+    def count(self):
+        event = ctypes.create_string_buffer(192)  # sizeof(XEvent)
+        self.x.XSync(self.display, 0)
+        while self.x.XPending(self.display):
+            self.x.XNextEvent(self.display, event)
+            # XkbAnyEvent: int type at 0, then serial, send_event, display, time; int xkb_type at 40.
+            if int.from_bytes(event.raw[0:4], "little") == self.event_base.value \
+                    and int.from_bytes(event.raw[40:44], "little") == XKB_BELL_NOTIFY:
+                self.bells += 1
+        return self.bells
+
+    def ring_own_bell(self):
+        """Rings the bell from this connection: proof that the watcher hears bells at all."""
+        self.x.XBell(self.display, 0)
+        wait_for(lambda: self.count() > 0, "the watcher to hear its own bell")
+        self.bells = 0
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        # Before the X server ends: Xlib ends the whole process when its server goes away under it.
+        self.x.XCloseDisplay(self.display)
+        return False
