@@ -1,8 +1,7 @@
 // The game's executable: opens the window, or says plainly why it cannot.
-#include "AccessibleInterfaces.h"
 #include "DesktopBeeper.h"
 #include "Form1.h"
-#include "LightFace.h"
+#include "FormStart.h"
 #include "ProgramStart.h"
 #include "ToolkitEnvironment.h"
 
@@ -11,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -40,13 +40,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     selvarin::releaseStartMessages();
     environment.takeBack();
-    selvarin::useLightFace();
     selvarin::installToolkitTranslations(application, QLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
 
     selvarin::DesktopBeeper beeper(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
-    selvarin::installAccessibleInterfaces();
-    selvarin::Form1 window(beeper);
-    window.show();
+    const std::unique_ptr<selvarin::Form1> window = selvarin::openForm(beeper);
+    window->show();
     return application.exec();
 }

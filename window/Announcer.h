@@ -15,7 +15,7 @@ class Announcer : public QWidget {
     Q_OBJECT
 
 public:
-    // Call installAccessibleInterfaces() first, so that a screen reader finds it as a notification.
+    // Made with the form that openForm makes, so that a screen reader finds it as a notification.
     explicit Announcer(QWidget *parent);
 
     // An empty `news` says nothing.

@@ -3,6 +3,7 @@
 #include "Beeper.h"
 #include "Form1.h"
 #include "FormLayout.h"
+#include "FormStart.h"
 #include "tests/window/ManualTimeSource.h"
 
 #include "tests/logic/ProblemCells.h"
@@ -56,10 +57,10 @@ protected:
 // A shown window with problem 1 set up; every test of the window uses the same window.
 class OpenGame {
 public:
-    OpenGame() : form(beeper, time)
+    OpenGame() : form(openForm(beeper, time))
     {
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the game window was never shown");
         setUp();
     }
@@ -74,7 +75,7 @@ public:
     void tick()
     {
         time.advance(Game::ClockPeriodMilliseconds);
-        QTimer *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
+        QTimer *timer = form->findChild<QTimer *>(QStringLiteral("Timer1"));
         QTimerEvent event(timer->timerId());
         QCoreApplication::sendEvent(timer, &event);
     }
@@ -83,13 +84,13 @@ public:
 
     QWidget *element(const QString &name, int member = -1)
     {
-        return form.findChild<QWidget *>(elementObjectName(name, member));
+        return form->findChild<QWidget *>(elementObjectName(name, member));
     }
 
     int nextEmptyCell() const
     {
         for (int cell = 0; cell < CellCount; ++cell)
-            if (form.state().board[cell].key == Colours::EmptyKey)
+            if (form->state().board[cell].key == Colours::EmptyKey)
                 return cell;
         return -1;
     }
@@ -98,14 +99,14 @@ public:
 
     SilentBeeper beeper;
     ManualTimeSource time;
-    Form1 form;
+    std::unique_ptr<Form1> form;
 };
 
 void buildAndPaintWindow(benchmark::State &state)
 {
     SilentBeeper beeper;
     for (auto _ : state) {
-        auto form = std::make_unique<Form1>(beeper);
+        auto form = openForm(beeper);
         form->show();
         form->repaint();
         state.PauseTiming();

@@ -1,9 +1,8 @@
 // The window fixture: a shown window and the events tests send it.
 #include "FormFixture.h"
 
-#include "AccessibleInterfaces.h"
+#include "FormStart.h"
 #include "PictureBox.h"
-#include "LightFace.h"
 
 #include "tests/logic/ProblemCells.h"
 
@@ -14,18 +13,7 @@
 
 namespace selvarin {
 
-namespace {
-// In the order the game's main makes it: the face first, then the screen reader's interfaces, so that one
-// watching from the start finds every widget as the game describes it.
-std::unique_ptr<Form1> openWindow(Beeper &beeper, const TimeSource &time)
-{
-    useLightFace();
-    installAccessibleInterfaces();
-    return std::make_unique<Form1>(beeper, time);
-}
-} // namespace
-
-FormFixture::FormFixture() : window(openWindow(beeper, time))
+FormFixture::FormFixture() : window(openForm(beeper, time))
 {
     timer1().installEventFilter(this);
     window->show();
