@@ -61,7 +61,7 @@ void Game::SetUpProblem(std::string_view numberText)
 {
     current.MissCount = 0;
     current.missBox.write("0");
-    current.messageLine.write(MissLimitMessage);
+    showMessage(Message::MissLimit, MissLimitMessage);
     current.ElapsedSeconds = 0;
     startClock();
     current.TimeText = FormatTime(0);
@@ -114,7 +114,7 @@ void Game::miss()
     ++current.MissCount;
     current.missBox.write(std::to_string(current.MissCount));
     if (current.MissCount >= MissLimit) {
-        current.messageLine.write(TooManyMissesMessage);
+        showMessage(Message::TooManyMisses, TooManyMissesMessage);
         stopClock();
         current.timeBox.write("");
     }
@@ -128,7 +128,7 @@ void Game::reportCompletionIfDone()
     if (current.EmptyCount != 0)
         return;
     current.TimeText = FormatTime(current.ElapsedSeconds);
-    current.messageLine.write(completionMessage(current.TimeText));
+    showMessage(Message::Solved, completionMessage(current.TimeText));
     stopClock();
     current.timeBox.write("");
     effects.beep();
@@ -162,6 +162,12 @@ void Game::StepNumberDown(std::string_view numberText)
         current.numberBox.write("1");
     else
         current.numberBox.write(writeNumberText(*number - 1));
+}
+
+void Game::showMessage(Message message, std::string text)
+{
+    current.message = message;
+    current.messageLine.write(std::move(text));
 }
 
 void Game::startClock()

@@ -5,6 +5,7 @@
 #include "GameState.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace selvarin {
@@ -39,6 +40,7 @@ private:
     void miss();
     void reportCompletionIfDone();
     void layOutProblem(int problemNumber);
+    void showMessage(Message message, std::string text);
 
     Effects &effects;
     GameState current;

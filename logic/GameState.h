@@ -28,6 +28,10 @@ struct BoxText {
     constexpr bool operator==(const BoxText &) const = default;
 };
 
+// What the message line says, by its meaning rather than its words, for those who tell it in another form
+// (a screen reader's news, spoken in the player's language while the line itself stays Japanese).
+enum class Message { None, MissLimit, TooManyMisses, Solved };
+
 struct GameState {
     std::array<Tile, CellCount> board{};
     std::array<Tile, CellCount> answer{};
@@ -51,6 +55,8 @@ struct GameState {
     BoxText missBox;
     BoxText timeBox;
     BoxText messageLine;
+    // What messageLine says; written with it.
+    Message message = Message::None;
 
     bool operator==(const GameState &) const = default;
 

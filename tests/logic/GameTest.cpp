@@ -78,6 +78,7 @@ TEST_F(GameTest, StartUpStopsTheClockAndShowsMinusOneTime)
     EXPECT_EQ(state().numberBox.text, "1");
     EXPECT_EQ(state().missBox.text, "");
     EXPECT_EQ(state().messageLine.text, "");
+    EXPECT_EQ(state().message, Message::None);
 
     // A stopped clock does not tick.
     ticks(5);
@@ -93,6 +94,7 @@ TEST_F(GameTest, SetUpLaysOutEachProblem)
 
         EXPECT_EQ(state().missBox.text, "0") << "problem " << number;
         EXPECT_EQ(state().messageLine.text, MissLimitMessage) << "problem " << number;
+        EXPECT_EQ(state().message, Message::MissLimit) << "problem " << number;
         EXPECT_TRUE(state().isClockRunning) << "problem " << number;
         EXPECT_EQ(effects.lastPeriod, 1000) << "problem " << number;
         EXPECT_EQ(state().timeBox.text, " 0: 0: 0") << "problem " << number;
@@ -179,6 +181,7 @@ TEST_F(GameTest, WholeGameOfEachProblemEndsWithTheTimeAndOneBeep)
         fillEmptyCells(number);
 
         EXPECT_EQ(state().messageLine.text, completionMessage(" 0: 1: 5")) << "problem " << number;
+        EXPECT_EQ(state().message, Message::Solved) << "problem " << number;
         EXPECT_FALSE(state().isClockRunning) << "problem " << number;
         EXPECT_EQ(state().timeBox.text, "") << "problem " << number;
         EXPECT_EQ(state().missBox.text, "0") << "problem " << number;
@@ -208,6 +211,7 @@ TEST_F(GameTest, TenMissesEndTheGameAndLaterClicksCountNothing)
     game.PlaceTile(emptyCell);
     EXPECT_EQ(state().MissCount, 10);
     EXPECT_EQ(state().messageLine.text, TooManyMissesMessage);
+    EXPECT_EQ(state().message, Message::TooManyMisses);
     EXPECT_FALSE(state().isClockRunning);
     EXPECT_EQ(state().timeBox.text, "");
 
@@ -250,6 +254,7 @@ TEST_F(GameTest, ClicksOnACompleteBoardAreMissesThatRepeatTheReport)
     EXPECT_EQ(state().MissCount, 10);
     EXPECT_EQ(state().messageLine.writes, messageWrites + 2);
     EXPECT_EQ(state().messageLine.text, report);
+    EXPECT_EQ(state().message, Message::Solved);
     EXPECT_EQ(effects.beeps, 13);
 }
 
