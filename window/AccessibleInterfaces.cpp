@@ -12,21 +12,17 @@ namespace selvarin {
 
 namespace {
 
-// A label is read by its caption; one with an accessible name of its own (the message line, whose
-// caption alone would not say what it is) is read by that name and then its caption.
+// A label is read by its name, which says in the player's language what its Japanese caption says; one
+// without a name, by its caption.
 class CaptionLabelInterface : public QAccessibleWidget {
 public:
     explicit CaptionLabelInterface(CaptionLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind != QAccessible::Name)
+        if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(kind);
-        const QString caption = static_cast<CaptionLabel *>(widget())->text();
-        const QString name = widget()->accessibleName();
-        if (name.isEmpty() || caption.isEmpty())
-            return name.isEmpty() ? caption : name;
-        return name + QChar(0x3000) + caption;
+        return static_cast<CaptionLabel *>(widget())->text();
     }
 };
 
@@ -75,8 +71,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     if (auto *label = qobject_cast<CaptionLabel *>(object))
         return new CaptionLabelInterface(label);
     // Orca 43 speaks a notification that starts showing; it passes over an alert or a status bar doing so.
-    if (auto *announcer = qobject_cast<Announcer *>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto *notification = qobject_cast<Notification *>(object))
+        return new QAccessibleWidget(notification, QAccessible::Notification);
     return nullptr;
 }
 

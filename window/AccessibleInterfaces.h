@@ -4,8 +4,8 @@
 namespace selvarin {
 
 // Makes the toolkit describe the game window as a window, every picture box as a picture (the board cells
-// and palette members with a press action, which clicks them), every caption label as static text read
-// from its caption, and the announcer as a notification. openForm calls it before the form is made: with a
+// and palette members with a press action, which clicks them), every caption label as static text, and
+// the announcer's notifications as notifications. openForm calls it before the form is made: with a
 // screen reader present, the toolkit keeps the first description it makes of each widget, and the window's
 // widgets are described while it is built. Calling it again does nothing.
 void installAccessibleInterfaces();

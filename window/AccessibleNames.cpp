@@ -1,16 +1,102 @@
-// Putting the names of the tile holders and glyph stores together from what they show.
+// The names and news a screen reader is told, put together from what the window shows.
 #include "AccessibleNames.h"
+
+#include "ElementNames.h"
 
 #include "assets/PictureNames.h"
 #include "logic/GameState.h"
 
 #include <QStringList>
 
+#include <array>
+
 namespace selvarin {
 
 namespace {
 
-constexpr QChar IdeographicSpace(0x3000);
+// A text to translate, with what a translator needs to know of it.
+struct Text {
+    const char *source;
+    const char *comment;
+};
+
+// Each tile's own name, per glyph set and palette slot: what a voice says for it beside the kanji. The
+// tiles spell two sayings; a translation gives each kanji the reading it has in the saying (in Japanese,
+// its kundoku), so that the nine of a problem sound apart.
+constexpr std::array<std::array<Text, PictureNames::GlyphsPerSet>, PictureNames::GlyphSetCount> TileNames = {{
+    {{
+        QT_TRANSLATE_NOOP3("AccessibleNames", "learn", "the tile 學, 1st of 學而時習之不亦説乎"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "and", "the tile 而, in both sayings"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "time", "the tile 時, 3rd of 學而時習之不亦説乎"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "practise", "the tile 習, 4th of 學而時習之不亦説乎"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "it", "the tile 之, 5th of 學而時習之不亦説乎"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "not", "the tile 不, 6th of 學而時習之不亦説乎"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "also", "the tile 亦, 7th of 學而時習之不亦説乎"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "delight", "the tile 説, 8th of 學而時習之不亦説乎"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "question", "the tile 乎, 9th of 學而時習之不亦説乎"),
+    }},
+    {{
+        QT_TRANSLATE_NOOP3("AccessibleNames", "warm", "the tile 温, 1st of 温故而知新可以爲師"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "old", "the tile 故, 2nd of 温故而知新可以爲師"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "and", "the tile 而, in both sayings"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "know", "the tile 知, 4th of 温故而知新可以爲師"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "new", "the tile 新, 5th of 温故而知新可以爲師"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "may", "the tile 可, 6th of 温故而知新可以爲師"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "by", "the tile 以, 7th of 温故而知新可以爲師"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "become", "the tile 爲, 8th of 温故而知新可以爲師"),
+        QT_TRANSLATE_NOOP3("AccessibleNames", "teacher", "the tile 師, 9th of 温故而知新可以爲師"),
+    }},
+}};
+
+// The names of the elements that keep theirs, by fixed name. The labels' are what their Japanese captions
+// say; the Japanese translation is the caption itself, with the blanks that only lay it out left out.
+struct FixedName {
+    const char *element;
+    Text text;
+};
+
+constexpr FixedName FixedNames[] = {
+    {ElementName::Label1, QT_TRANSLATE_NOOP3("AccessibleNames", "Problem", "the label around the problem number box")},
+    {ElementName::Label2, QT_TRANSLATE_NOOP3("AccessibleNames", "Tiles to use", "the label over the palette")},
+    {ElementName::Label4, QT_TRANSLATE_NOOP3("AccessibleNames", "Misses", "the label around the miss box")},
+    {ElementName::Label5, QT_TRANSLATE_NOOP3("AccessibleNames", "Selected tile", "the label beside the selected-tile box")},
+    {ElementName::Label6,
+     QT_TRANSLATE_NOOP3("AccessibleNames",
+                        "Selvarin, web edition with 2 problems. Rules: each of the nine kanji goes once into every "
+                        "row and every column of the 9 by 9 grid, and once into every 3 by 3 block outlined in bold.",
+                        "the title and the rules under the board")},
+    {ElementName::Label7, QT_TRANSLATE_NOOP3("AccessibleNames", "Time", "the label beside the time box")},
+    {ElementName::Label8, QT_TRANSLATE_NOOP3("AccessibleNames", "Quenmaro Gallery puzzle corner", "a banner")},
+    {ElementName::Label9, QT_TRANSLATE_NOOP3("AccessibleNames", "Selvarin", "the game's name, over the buttons")},
+    {ElementName::Label10,
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Quenmaro Gallery publishes a new kanji puzzle every month.", "a notice")},
+    {ElementName::Label11,
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Web page https://example.org/selvarin/ Mail selvarin@example.org",
+                        "the maker's addresses")},
+    {ElementName::Label12,
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Send your comments and impressions here:", "before the addresses")},
+    {ElementName::Label13,
+     QT_TRANSLATE_NOOP3("AccessibleNames",
+                        "This game is free. The MIT licence lets you change and share it freely. Made in December 2026.",
+                        "the licence notice at the bottom")},
+    {ElementName::Text1, QT_TRANSLATE_NOOP3("AccessibleNames", "Problem number", "the number box")},
+    {ElementName::Text2, QT_TRANSLATE_NOOP3("AccessibleNames", "Misses so far", "the miss box, which shows a count")},
+    {ElementName::Command1, QT_TRANSLATE_NOOP3("AccessibleNames", "Set up the problem", "the button 問題セット")},
+    {ElementName::Command2, QT_TRANSLATE_NOOP3("AccessibleNames", "Show or hide the answer", "the button 解答を見る")},
+    {ElementName::Command3, QT_TRANSLATE_NOOP3("AccessibleNames", "Problem number up", "the button ▲")},
+    {ElementName::Command4, QT_TRANSLATE_NOOP3("AccessibleNames", "Problem number down", "the button ▼")},
+    {ElementName::Picture4,
+     QT_TRANSLATE_NOOP3("AccessibleNames",
+                        "Cover picture: the kanji 學 written with a brush, a red seal, the setting sun, pines and "
+                        "mountains",
+                        "the picture beside the board")},
+    {ElementName::Picture5, QT_TRANSLATE_NOOP3("AccessibleNames", "Vertical block line", "a bold line of the board")},
+    {ElementName::Picture6, QT_TRANSLATE_NOOP3("AccessibleNames", "Horizontal block line", "a bold line of the board")},
+    {ElementName::Picture9,
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Blank store", "a small box that keeps the blank glyph")},
+};
+
+QString translated(const Text &text) { return AccessibleNames::tr(text.source, text.comment); }
 
 QString kanjiOf(Glyph glyph)
 {
@@ -18,56 +104,140 @@ QString kanjiOf(Glyph glyph)
     return QString::fromUcs4(&kanji, 1);
 }
 
+// A tile with a picture: its name beside its kanji.
+QString tileOf(Glyph glyph)
+{
+    return AccessibleNames::tr("%1 (%2)", "a tile: its name, then its kanji")
+        .arg(translated(TileNames[glyph.set - 1][glyph.index]), kanjiOf(glyph));
+}
+
 QString shownTile(const Tile &tile)
 {
     if (PictureNames::hasPicture(tile.glyph))
-        return kanjiOf(tile.glyph);
+        return tileOf(tile.glyph);
     if (tile.key == Colours::EmptyKey)
-        return QStringLiteral(u"空き");
+        return AccessibleNames::tr("empty", "a board cell");
     if (tile.key.isUnset())
-        return QStringLiteral(u"未設定");
-    return QStringLiteral(u"なし");
+        return AccessibleNames::tr("not set up", "a board cell before the first set-up");
+    return AccessibleNames::tr("none", "the selected-tile box before the first selection");
 }
 
-QString cellPlace(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / BoardSide + 1).arg(cell % BoardSide + 1); }
+int rowOf(int cell) { return cell / BoardSide + 1; }
+int columnOf(int cell) { return cell % BoardSide + 1; }
+
+// "1 hour, 5 minutes and 3 seconds", leaving out the hours and minutes while they are 0.
+QString duration(int seconds)
+{
+    QStringList parts;
+    if (const int hours = seconds / 3600; hours != 0)
+        parts << AccessibleNames::tr("%n hour(s)", "", hours);
+    if (const int minutes = seconds / 60 % 60; minutes != 0 || !parts.isEmpty())
+        parts << AccessibleNames::tr("%n minute(s)", "", minutes);
+    parts << AccessibleNames::tr("%n second(s)", "", seconds % 60);
+    switch (parts.size()) {
+    case 1:
+        return parts[0];
+    case 2:
+        return AccessibleNames::tr("%1 and %2", "two parts of a time").arg(parts[0], parts[1]);
+    default:
+        return AccessibleNames::tr("%1, %2 and %3", "hours, minutes and seconds").arg(parts[0], parts[1], parts[2]);
+    }
+}
+
+// What the message line says, as a sentence; empty where it shows nothing.
+QString messageOf(const GameState &state)
+{
+    switch (state.message) {
+    case Message::None:
+        return {};
+    case Message::MissLimit:
+        return AccessibleNames::tr("Up to ten misses are allowed.", "the message at a set-up");
+    case Message::TooManyMisses:
+        return AccessibleNames::tr("Ten misses: the game is over. Set up a problem to start again.",
+                                   "the message at the tenth miss");
+    case Message::Solved:
+        return AccessibleNames::tr("Solved. Your time was %1.", "the message at the completion, with its time")
+            .arg(duration(state.ElapsedSeconds));
+    }
+    return {};
+}
 
 } // namespace
 
-QString boardCellName(int cell, const Tile &tile) { return cellPlace(cell) + IdeographicSpace + shownTile(tile); }
+QString AccessibleNames::window() { return tr("Quenmaro Gallery: Selvarin", "the game's window"); }
 
-QString answerCellName(int cell, const Tile &tile, bool isShown)
+QString AccessibleNames::fixedElement(const QString &name, int member)
 {
-    const QString holder = cellPlace(cell) + QStringLiteral(u"の答え");
+    if (name == QLatin1String(ElementName::Picture7) || name == QLatin1String(ElementName::Picture8))
+        return glyphStore(Glyph::of(name == QLatin1String(ElementName::Picture7) ? 1 : 2, member));
+    for (const FixedName &fixed : FixedNames)
+        if (name == QLatin1String(fixed.element))
+            return translated(fixed.text);
+    return {};
+}
+
+QString AccessibleNames::boardCell(int cell, const Tile &tile)
+{
+    return tr("Row %1, column %2: %3", "a board cell").arg(rowOf(cell)).arg(columnOf(cell)).arg(shownTile(tile));
+}
+
+QString AccessibleNames::answerCell(int cell, const Tile &tile, bool isShown)
+{
     if (!isShown || !PictureNames::hasPicture(tile.glyph))
-        return holder;
-    return holder + IdeographicSpace + kanjiOf(tile.glyph);
+        return tr("Answer for row %1, column %2", "a hidden answer cell").arg(rowOf(cell)).arg(columnOf(cell));
+    return tr("Answer for row %1, column %2: %3", "a shown answer cell")
+        .arg(rowOf(cell))
+        .arg(columnOf(cell))
+        .arg(tileOf(tile.glyph));
 }
 
-QString paletteMemberName(int member, const Tile &tile)
+QString AccessibleNames::paletteMember(int member, const Tile &tile)
 {
-    const QString holder = member == SelectedBoxMember ? QStringLiteral(u"選択した漢字")
-                                                       : QStringLiteral(u"使用する漢字%1").arg(member + 1);
-    return holder + IdeographicSpace + shownTile(tile);
+    if (member == SelectedBoxMember)
+        return tr("Selected tile: %1", "the selected-tile box").arg(shownTile(tile));
+    return tr("Tile %1: %2", "a palette slot, counted from 1").arg(member + 1).arg(shownTile(tile));
 }
 
-QString glyphStoreName(Glyph glyph)
+QString AccessibleNames::glyphStore(Glyph glyph)
 {
-    return QStringLiteral(u"問題%1の漢字の控え").arg(glyph.set) + IdeographicSpace + kanjiOf(glyph);
+    return tr("Problem %1 kanji store: %2", "a small box that keeps a kanji of a problem")
+        .arg(glyph.set)
+        .arg(tileOf(glyph));
 }
 
-QString timeBoxName(std::int16_t elapsedSeconds)
+QString AccessibleNames::timeBox(std::int16_t elapsedSeconds)
 {
-    return elapsedSeconds < 0 ? QStringLiteral(u"経過時間（開始前）") : QStringLiteral(u"経過時間（時:分:秒）");
+    return elapsedSeconds < 0 ? tr("Elapsed time (not started)", "the time box before the first set-up")
+                              : tr("Elapsed time (hours:minutes:seconds)", "the time box");
 }
 
-QString gameNews(const GameState &shown, const GameState &now)
+QString AccessibleNames::messageLine(const GameState &state)
+{
+    const QString message = messageOf(state);
+    if (message.isEmpty())
+        return tr("Message", "the empty message line");
+    return tr("Message: %1", "the message line with its message").arg(message);
+}
+
+QString AccessibleNames::announcer() { return tr("Announcements", "the invisible notification of the game's news"); }
+
+QString AccessibleNames::news(const GameState &shown, const GameState &now)
 {
     QStringList news;
     if (now.MissCount > shown.MissCount)
-        news << QStringLiteral(u"お手つき%1回").arg(now.MissCount);
-    if (now.messageLine.writes != shown.messageLine.writes && !now.messageLine.text.empty())
-        news << QString::fromStdString(now.messageLine.text);
-    return news.join(IdeographicSpace);
+        news << tr("Miss number %1.", "a miss, with the count it makes").arg(now.MissCount);
+    if (now.messageLine.writes != shown.messageLine.writes)
+        news << messageOf(now);
+    if (now.numberBox.writes != shown.numberBox.writes)
+        news << tr("Problem number %1", "what ▲ or ▼ made of the problem number")
+                    .arg(QString::fromStdString(now.numberBox.text));
+    news.removeAll(QString());
+    if (news.isEmpty())
+        return {};
+    QString told = news.takeFirst();
+    for (const QString &next : news)
+        told = tr("%1 %2", "two pieces of news told one after the other").arg(told, next);
+    return told;
 }
 
 } // namespace selvarin

@@ -1,19 +1,25 @@
-// The announcer's notification and the hush over a widget's own changes.
+// The announcer's notifications and the hush over a widget's own changes.
 #include "Announcer.h"
 
+#include "AccessibleNames.h"
+#include "FormLayout.h"
+
 #include <QAccessible>
+
+#include <algorithm>
+#include <vector>
 
 namespace selvarin {
 
 namespace {
 
-// What the current hush keeps quiet, and the handler it stands in front of while it lasts.
-const QObject *hushed = nullptr;
+// What the hushes that live now keep quiet (an object once per hush), and the handler they stand in front of.
+std::vector<const QObject *> hushed;
 QAccessible::UpdateHandler passedOn = nullptr;
 
 void tellUnlessHushed(QAccessibleEvent *event)
 {
-    if (event->object() == hushed)
+    if (std::find(hushed.begin(), hushed.end(), event->object()) != hushed.end())
         return;
     if (passedOn) {
         passedOn(event);
@@ -27,43 +33,55 @@ void tellUnlessHushed(QAccessibleEvent *event)
 
 } // namespace
 
-Announcer::Announcer(QWidget *parent) : QWidget(parent)
+Notification::Notification(QWidget *window) : QWidget(window)
 {
-    setObjectName(QStringLiteral("Announcer"));
-    // Until the first news, what it is.
-    setAccessibleName(QStringLiteral(u"お知らせ"));
+    setAccessibleName(AccessibleNames::announcer());
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();
+}
+
+Announcer::Announcer(QWidget *window) : QObject(window)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    for (int index = 0; index < NotificationCount; ++index) {
+        notifications[index] = new Notification(window);
+        notifications[index]->setObjectName(elementObjectName(objectName(), index));
+    }
 }
 
 void Announcer::announce(const QString &news)
 {
     if (news.isEmpty())
         return;
-    // The name goes first, with its own change event, so that a screen reader that keeps names does not
-    // read out the last news again.
-    setAccessibleName(news);
-    // The toolkit reports an object that shows itself as the "showing" state turning on; the announcer's own
+    Notification *notification = notifications[next];
+    next = (next + 1) % NotificationCount;
+    // The name goes first, with its own change event, so that a screen reader that keeps names reads the new
+    // news and not the one this notification told before.
+    notification->setAccessibleName(news);
+    // The toolkit reports an object that shows itself as the "showing" state turning on; the notification's own
     // show would do the same, but it need not appear for that.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
 // The toolkit gives no way to keep one object's events from the bus but its single update handler, which
-// sees every event; it is installed only while a hush lasts, in front of whatever was there.
-Announcer::Hush::Hush(const QObject &object)
+// sees every event; it is installed only while a hush lasts, in front of whatever was there. Only the first
+// of overlapping hushes installs it, so that it never stands in front of itself.
+Announcer::Hush::Hush(const QObject &object) : object(object)
 {
-    Q_ASSERT(!hushed);
-    hushed = &object;
-    passedOn = QAccessible::installUpdateHandler(tellUnlessHushed);
+    if (hushed.empty())
+        passedOn = QAccessible::installUpdateHandler(tellUnlessHushed);
+    hushed.push_back(&object);
 }
 
 Announcer::Hush::~Hush()
 {
+    hushed.erase(std::find(hushed.begin(), hushed.end(), &object));
+    if (!hushed.empty())
+        return;
     QAccessible::installUpdateHandler(passedOn);
     passedOn = nullptr;
-    hushed = nullptr;
 }
 
 } // namespace selvarin

@@ -49,7 +49,9 @@ void CaptionLabel::setText(const QString &text)
         return;
     caption = text;
     invalidateLayout();
-    // A screen reader reads the caption as the label's name.
+    // A screen reader reads the caption as the name of a label that has no name of its own.
+    if (!accessibleName().isEmpty())
+        return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

@@ -11,7 +11,7 @@ namespace selvarin {
 // Fills its whole rectangle with its palette's window colour and draws its text in the window-text
 // colour from the top edge, left-aligned or centred. Lines break at the right edge, between any two
 // Japanese characters or at a blank between Latin words; whatever lies below the bottom edge is cut off.
-// It never takes the focus. A screen reader reads its caption, after its accessible name where it has one.
+// It never takes the focus. A screen reader reads its accessible name, or its caption where it has no name.
 class CaptionLabel : public QWidget {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 // The window's events, each bound to its one operation, and the effects it carries out for the game.
 #include "Form1.h"
 
+#include "AccessibleNames.h"
 #include "Announcer.h"
 #include "Beeper.h"
 #include "FormBuilder.h"
@@ -28,6 +29,7 @@ Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(formCaption());
+    setAccessibleName(AccessibleNames::window());
     resize(FormGeometry::ClientWidth, FormGeometry::ClientHeight);
     move(FormGeometry::ScreenLeft, FormGeometry::ScreenTop);
     createTimer();

@@ -1,6 +1,7 @@
 // Turning each row of the layout table into a live widget.
 #include "FormBuilder.h"
 
+#include "AccessibleNames.h"
 #include "CaptionLabel.h"
 #include "ElementFont.h"
 #include "ElementNames.h"
@@ -184,8 +185,8 @@ FormElements buildForm(QWidget &form, const GlyphPictures &pictures)
     for (const ElementLayout &element : formLayout()) {
         QWidget *widget = makeElement(element, pictures, made, form);
         widget->setObjectName(element.objectName());
-        if (!element.accessibleName.isEmpty())
-            widget->setAccessibleName(element.accessibleName);
+        if (const QString name = AccessibleNames::fixedElement(element.name, element.member); !name.isEmpty())
+            widget->setAccessibleName(name);
         place(*widget, element);
         made.insert(element.objectName(), widget);
     }

@@ -1,7 +1,6 @@
 // The window's layout tables and the loops that turn them into one row per element.
 #include "FormLayout.h"
 
-#include "AccessibleNames.h"
 #include "ElementNames.h"
 #include "FormElements.h"
 
@@ -56,8 +55,6 @@ struct Row {
     FontStyle font;
     Qt::Alignment alignment;
     const char16_t *caption;
-    // Only where the caption does not say what the element is.
-    const char16_t *accessibleName = nullptr;
 };
 
 // The labels come first: everything made later lies above them.
@@ -65,7 +62,7 @@ const Row LabelRows[] = {
     {ElementName::Label1, ElementKind::Label, {416, 50, 113, 33}, {}, {}, {15.75}, Qt::AlignLeft, u"第\u3000\u3000\u3000\u3000問"},
     {ElementName::Label2, ElementKind::Label, {120, 416, 153, 17}, {}, {}, {SmallPoints}, Qt::AlignHCenter, u"使用する漢字"},
     {ElementName::Label3, ElementKind::Label, {416, 144, 233, 49}, qRgb(192, 192, 255), qRgb(192, 0, 0),
-     {SmallPoints, true}, Qt::AlignHCenter, u"", u"メッセージ"},
+     {SmallPoints, true}, Qt::AlignHCenter, u""},
     {ElementName::Label4, ElementKind::Label, {416, 112, 153, 33}, {}, {}, {SmallPoints}, Qt::AlignLeft,
      u"お手つき回数\u3000\u3000\u3000\u3000回"},
     {ElementName::Label5, ElementKind::Label, {376, 416, 97, 25}, {}, {}, {SmallPoints}, Qt::AlignLeft, u"\u3000選択した漢字"},
@@ -92,20 +89,15 @@ const Row LabelRows[] = {
 };
 
 const Row ControlRows[] = {
-    {ElementName::Text1, ElementKind::TextBox, {440, 48, 49, 28}, {}, {}, {14.25}, Qt::AlignHCenter, u"1", u"問題番号"},
-    // The count alone would be a bare number: its name brings the label's unit.
-    {ElementName::Text2, ElementKind::TextBox, {504, 104, 25, 25}, {}, {}, {SmallPoints}, Qt::AlignHCenter, u"",
-     u"お手つき回数（回）"},
-    // Named by the renderer, which knows whether the clock has been started (timeBoxName).
+    {ElementName::Text1, ElementKind::TextBox, {440, 48, 49, 28}, {}, {}, {14.25}, Qt::AlignHCenter, u"1"},
+    {ElementName::Text2, ElementKind::TextBox, {504, 104, 25, 25}, {}, {}, {SmallPoints}, Qt::AlignHCenter, u""},
     {ElementName::Text3, ElementKind::TextBox, {472, 208, 153, 33}, {}, {}, {18, true}, Qt::AlignHCenter, u""},
     {ElementName::Command1, ElementKind::PushButton, {560, 40, 89, 49}, qRgb(128, 128, 0), {}, {SmallPoints},
      Qt::AlignHCenter, u"問題セット"},
     {ElementName::Command2, ElementKind::PushButton, {560, 96, 89, 41}, {}, {}, {SmallPoints}, Qt::AlignHCenter,
      u"解答を見る"},
-    {ElementName::Command3, ElementKind::PushButton, {520, 40, 25, 25}, {}, {}, {}, Qt::AlignHCenter, u"▲",
-     u"問題番号を増やす"},
-    {ElementName::Command4, ElementKind::PushButton, {520, 64, 25, 25}, {}, {}, {}, Qt::AlignHCenter, u"▼",
-     u"問題番号を減らす"},
+    {ElementName::Command3, ElementKind::PushButton, {520, 40, 25, 25}, {}, {}, {}, Qt::AlignHCenter, u"▲"},
+    {ElementName::Command4, ElementKind::PushButton, {520, 64, 25, 25}, {}, {}, {}, Qt::AlignHCenter, u"▼"},
 };
 
 ElementLayout fromRow(const Row &row)
@@ -119,8 +111,6 @@ ElementLayout fromRow(const Row &row)
     element.font = row.font;
     element.alignment = row.alignment;
     element.caption = QString::fromUtf16(row.caption);
-    if (row.accessibleName)
-        element.accessibleName = QString::fromUtf16(row.accessibleName);
     return element;
 }
 
@@ -150,16 +140,12 @@ void appendBoard(std::vector<ElementLayout> &layout)
 
 void appendBars(std::vector<ElementLayout> &layout)
 {
-    for (int member = 0; member < BarCount; ++member) {
+    for (int member = 0; member < BarCount; ++member)
         layout.push_back(pictureBox(ElementName::Picture5, member,
                                     {VerticalBarLeft[member], VerticalBarTop, BarThickness, VerticalBarLength}));
-        layout.back().accessibleName = QStringLiteral(u"縦の太線");
-    }
-    for (int member = 0; member < BarCount; ++member) {
+    for (int member = 0; member < BarCount; ++member)
         layout.push_back(pictureBox(ElementName::Picture6, member,
                                     {HorizontalBarLeft, HorizontalBarTop[member], HorizontalBarLength, BarThickness}));
-        layout.back().accessibleName = QStringLiteral(u"横の太線");
-    }
 }
 
 void appendPalette(std::vector<ElementLayout> &layout)
@@ -178,14 +164,12 @@ void appendPalette(std::vector<ElementLayout> &layout)
 void appendGlyphStores(std::vector<ElementLayout> &layout)
 {
     layout.push_back(pictureBox(ElementName::Picture9, -1, {BlankStoreLeft, StoreTop, StoreSize, StoreSize}));
-    layout.back().accessibleName = QStringLiteral(u"空白の控え");
     for (int set = 1; set <= 2; ++set) {
         const char *name = set == 1 ? ElementName::Picture7 : ElementName::Picture8;
         for (int member = 0; member < SlotCount; ++member) {
             const int left = GlyphStoreLeft[set - 1] + StoreStep * member;
             ElementLayout store = pictureBox(name, member, {left, StoreTop, StoreSize, StoreSize});
             store.picture.glyph = Glyph::of(set, member);
-            store.accessibleName = glyphStoreName(store.picture.glyph);
             layout.push_back(store);
         }
     }
@@ -202,7 +186,6 @@ std::vector<ElementLayout> buildLayout()
     appendGlyphStores(layout);
     ElementLayout cover = pictureBox(ElementName::Picture4, -1, CoverPlace);
     cover.picture.isCover = true;
-    cover.accessibleName = QStringLiteral(u"表紙の絵：筆で書いた「學」の字と赤い落款、夕日、松と山並み");
     layout.push_back(cover);
     for (const Row &row : ControlRows)
         layout.push_back(fromRow(row));

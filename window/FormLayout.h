@@ -52,9 +52,6 @@ struct ElementLayout {
     // A label's or a button's caption, a text box's text at start.
     QString caption;
     StartPicture picture;
-    // What a screen reader calls the element. Empty for a label or button whose caption says it, and for
-    // the tile holders, which the window names after what they show.
-    QString accessibleName;
 
     QString objectName() const;
 };

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 
 #include <optional>
-#include <type_traits>
 
 namespace selvarin {
 
@@ -24,8 +23,13 @@ std::optional<QColor> colourOf(KeyColour key)
     return QColor(key.red(), key.green(), key.blue());
 }
 
+// Whether a box's writes are told to screen readers. The announcer speaks for the miss box and the time box:
+// a focused time box would otherwise be read out on every tick, and a focused miss box beside the news of
+// the miss. What the player types there is still told, and they are read on demand.
+enum class Writes { Told, KeptQuiet };
+
 template <typename Widget>
-void renderText(Widget &widget, const BoxText &box, const BoxText *last)
+void renderText(Widget &widget, const BoxText &box, const BoxText *last, Writes writes = Writes::Told)
 {
     if (last && last->writes == box.writes)
         return;
@@ -34,12 +38,18 @@ void renderText(Widget &widget, const BoxText &box, const BoxText *last)
     // player's cursor and undo history, which a rewrite would reset.
     if (widget.text() == text)
         return;
-    // An operation's write into a text box is no news of its own (a tick would be read out every second);
-    // what is news the announcer says.
     std::optional<Announcer::Hush> hush;
-    if constexpr (std::is_same_v<Widget, QLineEdit>)
+    if (writes == Writes::KeptQuiet)
         hush.emplace(widget);
     widget.setText(text);
+}
+
+// The toolkit tells screen readers of a name change even when the name stays the same, which a screen reader
+// may read out as news: a name is set only when it differs.
+void rename(QWidget &widget, const QString &name)
+{
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
 }
 
 void paintTile(PictureBox &box, const Tile &tile, const GlyphPictures &pictures)
@@ -65,7 +75,7 @@ void FormRenderer::render(const GameState &state)
     // that reaches its queue behind more than a hundred events, and one that has more than fifty behind it
     // when its turn comes; last, it only has to stay within the first bound.
     if (drawn)
-        announcer.announce(gameNews(*drawn, state));
+        announcer.announce(AccessibleNames::news(*drawn, state));
     drawn = state;
 }
 
@@ -73,10 +83,11 @@ void FormRenderer::renderTiles(const GameState &state)
 {
     const GameState *last = drawn ? &*drawn : nullptr;
     for (int cell = 0; cell < CellCount; ++cell)
-        renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr, boardCellName);
+        renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr,
+                   AccessibleNames::boardCell);
     for (int member = 0; member < PaletteMemberCount; ++member)
         renderTile(*elements.Picture2[member], state.palette[member], last ? &last->palette[member] : nullptr,
-                   paletteMemberName);
+                   AccessibleNames::paletteMember);
 }
 
 void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *last, TileName name)
@@ -84,12 +95,11 @@ void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *las
     if (last && *last == tile)
         return;
     paintTile(box, tile, pictures);
-    box.setAccessibleName(name(box.member(), tile));
+    rename(box, name(box.member(), tile));
 }
 
 // An answer cell's name tells its tile only while it is shown: it is named after it shows and renamed before
-// it hides, so that at no moment does a hidden answer cell give the solution away. A name that stays the same
-// is not set again, which would tell screen readers of a change all the same.
+// it hides, so that at no moment does a hidden answer cell give the solution away.
 //
 // The renames of cells that hide are kept from screen readers: a set-up over the shown answer hides all 81,
 // and their name changes, with the board cells that the set-up empties, would reach Orca 43 before the news
@@ -107,13 +117,10 @@ void FormRenderer::renderAnswers(const GameState &state)
         if (isShownNew && state.isAnswerShown)
             answer.setVisible(true);
         if (isTileNew || isShownNew) {
-            const QString name = answerCellName(cell, tile, state.isAnswerShown);
-            if (!drawn || answerCellName(cell, drawn->answer[cell], drawn->isAnswerShown) != name) {
-                std::optional<Announcer::Hush> hush;
-                if (isShownNew && !state.isAnswerShown)
-                    hush.emplace(answer);
-                answer.setAccessibleName(name);
-            }
+            std::optional<Announcer::Hush> hush;
+            if (isShownNew && !state.isAnswerShown)
+                hush.emplace(answer);
+            rename(answer, AccessibleNames::answerCell(cell, tile, state.isAnswerShown));
         }
         if (isShownNew && !state.isAnswerShown)
             answer.setVisible(false);
@@ -134,10 +141,13 @@ void FormRenderer::renderTexts(const GameState &state)
 {
     const GameState *last = drawn ? &*drawn : nullptr;
     renderText(*elements.Text1, state.numberBox, last ? &last->numberBox : nullptr);
-    renderText(*elements.Text2, state.missBox, last ? &last->missBox : nullptr);
-    renderText(*elements.Text3, state.timeBox, last ? &last->timeBox : nullptr);
-    if (!last || timeBoxName(last->ElapsedSeconds) != timeBoxName(state.ElapsedSeconds))
-        elements.Text3->setAccessibleName(timeBoxName(state.ElapsedSeconds));
+    renderText(*elements.Text2, state.missBox, last ? &last->missBox : nullptr, Writes::KeptQuiet);
+    renderText(*elements.Text3, state.timeBox, last ? &last->timeBox : nullptr, Writes::KeptQuiet);
+    if (!last || last->ElapsedSeconds != state.ElapsedSeconds)
+        rename(*elements.Text3, AccessibleNames::timeBox(state.ElapsedSeconds));
+    // The message line is named with its message in the player's language; its caption stays Japanese.
+    if (!last || last->messageLine.writes != state.messageLine.writes)
+        rename(*elements.Label3, AccessibleNames::messageLine(state));
     renderText(*elements.Label3, state.messageLine, last ? &last->messageLine : nullptr);
 }
 

@@ -20,9 +20,10 @@ class PictureBox;
 // what the player typed there stays until then, and an operation's write replaces it even when it writes the
 // same text as last time. Only a write of exactly the text the box now shows leaves the box alone.
 //
-// Screen readers hear of the game's events from the announcer (see gameNews), not from the text boxes: an
-// operation's write into a text box is kept from them, so that a focused time box is not read out on every
-// tick, nor a focused miss box beside the announcement of the miss. They still read the boxes on demand.
+// Screen readers hear of the game's events from the announcer (see AccessibleNames::news), not from the miss
+// box and the time box: an operation's write into those is kept from them, so that a focused time box is not
+// read out on every tick, nor a focused miss box beside the announcement of the miss. They still read the boxes
+// on demand. Every name the renderer gives is said in the player's language (AccessibleNames).
 class FormRenderer {
 public:
     // All must outlive the renderer.

@@ -4,6 +4,9 @@
 #include "AccessibleInterfaces.h"
 #include "Form1.h"
 #include "LightFace.h"
+#include "SpokenLanguage.h"
+
+#include <QLocale>
 
 namespace selvarin {
 
@@ -11,6 +14,7 @@ std::unique_ptr<Form1> openForm(Beeper &beeper, const TimeSource &time)
 {
     useLightFace();
     installAccessibleInterfaces();
+    useSpokenLanguage(QLocale());
     return std::make_unique<Form1>(beeper, time);
 }
 

@@ -11,10 +11,11 @@ class Beeper;
 class Form1;
 
 // Makes the game's window, not yet shown, on a running QApplication. Before the form it gives the whole
-// application the light face that the form's fixed colours were chosen for, and tells the toolkit how the
-// game's widgets present themselves to screen readers (the toolkit keeps the first description it makes of
-// each widget, and the widgets are described while the form is built). `beeper` and `time` must outlive the
-// window.
+// application the light face that the form's fixed colours were chosen for, tells the toolkit how the game's
+// widgets present themselves to screen readers (the toolkit keeps the first description it makes of each
+// widget, and the widgets are described while the form is built), and installs the language they are named in,
+// QLocale()'s (the desktop's, unless a QLocale::setDefault says otherwise). `beeper` and `time` must outlive
+// the window.
 std::unique_ptr<Form1> openForm(Beeper &beeper, const TimeSource &time = TimeSource::steady());
 
 } // namespace selvarin

@@ -14,10 +14,12 @@
     click(reader.point_in_window(element), window=x_window_id)   # the same place in another window of the game
     miss(reader, given_cell(reader))            # a click on a given tile's cell, once the miss box counts it
 
-Element names say where a tile holder is and what it shows: "3行5列　學" for a board cell, "3行5列の答え　學" for its
-answer cell while the answer is shown ("3行5列の答え" while it is hidden), "使用する漢字4　學" for a palette
-slot, "空き" in place of the kanji for an empty cell. The game's news (a set-up, a miss, the end of a game) come from
-the announcer, a hidden notification that says it is showing and is named by the news.
+Element names say where a tile holder is and what it shows, the tile by its kanji and its reading: "3行5列　學（まなぶ）"
+for a board cell, "3行5列の答え　學（まなぶ）" for its answer cell while the answer is shown ("3行5列の答え" while it is
+hidden), "使用する漢字4　學（まなぶ）" for a palette slot, "空き" in place of the tile for an empty cell; so in Japanese,
+the language the game speaks where the session names none. The game's news (a set-up, a miss, the end of a game, a
+stepped number) come from the announcer: hidden notifications, each of which says it is showing and is named by its
+news.
 """
 
 import re
@@ -36,7 +38,7 @@ CELL_COUNT = 81
 
 
 def kanji_of(name):
-    """What a tile holder called `name` shows: its kanji, or EMPTY."""
+    """What a tile holder called `name` shows: its tile (kanji and reading), or EMPTY."""
     return name.split("\u3000")[-1]
 
 
@@ -116,18 +118,13 @@ class ScreenReader:
         assert not missing, f"no board cell named for places {missing}"
         return cells
 
-    def announcer(self):
-        """The window's one notification."""
-        found = self.by_role(self.pyatspi.ROLE_NOTIFICATION)
-        assert len(found) == 1, f"{len(found)} notifications"
-        return found[0]
-
     def news(self, events):
-        """The names the announcer had each time it said it was showing, among `events` (as hear_until returns
-        them). Its name is read when the event is heard, so read this before the next news comes."""
-        announcer = self.announcer()
-        return [announcer.name for kind, source, _ in events
-                if kind == "object:state-changed:showing" and source == announcer]
+        """The names of the announcer's notifications each time one said it was showing, among `events` (as
+        hear_until returns them). A name is read when this is called: the announcer takes a notification for news
+        again only after its others, so read this before that many more pieces of news come."""
+        notifications = self.by_role(self.pyatspi.ROLE_NOTIFICATION)
+        return [source.name for kind, source, _ in events
+                if kind == "object:state-changed:showing" and source in notifications]
 
     def palette_slot(self, slot):
         return self.named(f"使用する漢字{slot + 1}\u3000.+")

@@ -14,17 +14,16 @@ from screen_reader import EMPTY, MISS_BOX, SET_UP, TIME_BOX, click, kanji_of, st
 
 SELVARIN = None
 CAPTION = "Quenmaroギャラリー\u3000Selvarin"
-# The labels in the order the window makes them, each read by its caption alone; the message line, which is
-# empty until a set-up, by its name.
-LABEL_CAPTIONS = [
+# The labels in the order the window makes them, each read by its caption without the blanks that only lay it
+# out; the message line, which is empty until a set-up, by its name.
+LABEL_NAMES = [
     "第\u3000\u3000\u3000\u3000問",
     "使用する漢字",
     "メッセージ",
     "お手つき回数\u3000\u3000\u3000\u3000回",
-    "\u3000選択した漢字",
-    "\u3000Selvarin\u3000（ＨＰ公開版\u3000全２問）              \u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
-    "ルール\u3000\u3000９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた３Ｘ３の各ブロックに重複しない"
-    "ように１文字ずつ入ります。",
+    "選択した漢字",
+    "Selvarin\u3000（ＨＰ公開版\u3000全２問）\u3000ルール\u3000\u3000９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で"
+    "囲まれた３Ｘ３の各ブロックに重複しないように１文字ずつ入ります。",
     "時間",
     "Quenmaroギャラリー\u3000パズルコーナー",
     "Selvarin",
@@ -34,8 +33,8 @@ LABEL_CAPTIONS = [
     "このゲームは無料です。MITライセンスで自由に改変・配布できます。\u3000２０２６年１２月作成",
 ]
 MISS_LIMIT_MESSAGE = "メッセージ\u3000お手つきは１０回までです。"
-# The time as the clock shows it: three fields, each a blank and the number without zero-filling.
-COMPLETION_MESSAGE = re.compile("メッセージ\u3000正解です。時間は [0-9]+: [0-9]+: [0-9]+でした。")
+# The time in hours, minutes and seconds, the hours and minutes left out while they are 0.
+COMPLETION_MESSAGE = re.compile("メッセージ\u3000正解です。時間は(([0-9]+時間)?[0-9]+分)?[0-9]+秒でした。")
 
 
 def say(line):
@@ -75,7 +74,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         """The kanji of the nine palette slots, in slot order."""
         return [kanji_of(self.reader.palette_slot(slot).name) for slot in range(9)]
 
-    def test_1_window_and_labels_are_read_by_their_captions(self):
+    def test_1_window_and_labels_are_read_by_their_names(self):
         reader = self.reader
         window = reader.window
         say(f"{window.getRoleName()} {window.name}")
@@ -85,7 +84,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         labels = reader.by_role(reader.pyatspi.ROLE_LABEL)
         for label in labels:
             say(f"{label.getRoleName()} {label.name}")
-        self.assertEqual([label.name for label in labels], LABEL_CAPTIONS)
+        self.assertEqual([label.name for label in labels], LABEL_NAMES)
         for element in reader.elements:
             self.assertNotIn(element.getRole(), (reader.pyatspi.ROLE_FILLER, reader.pyatspi.ROLE_UNKNOWN),
                              element.name)

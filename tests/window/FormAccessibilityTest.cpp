@@ -1,9 +1,12 @@
-// What a screen reader finds in the window: a window with its caption, and for every element a role and a
-// Japanese name that follows what the element shows.
+// What a screen reader finds in the window: a window with its caption, for every element a role and a name that
+// follows what the element shows, in the language of the player's desktop, and the game's news, each told once.
 #include "FormFixture.h"
 #include "tests/logic/ProblemCells.h"
 
 #include "PictureBox.h"
+#include "SpokenLanguage.h"
+#include "SpokenTexts.h"
+#include "Announcer.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 using namespace selvarin;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
+Q_DECLARE_METATYPE(QLocale)
 
 namespace {
 
@@ -25,18 +29,26 @@ QAccessibleInterface *interfaceOf(QWidget *widget) { return QAccessible::queryAc
 
 QString nameOf(QWidget *widget) { return interfaceOf(widget)->text(QAccessible::Name); }
 
-// "3行5列" for cell 22.
+// "3行5列" for cell 22, in the Japanese the window speaks by default.
 QString placeOf(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / 9 + 1).arg(cell % 9 + 1); }
 
 // What a screen reader is told while recording is on: "<object name> <what changed> <what it reads now>".
 QStringList announcements;
+// The notifications that told each piece of news while recording was on, by object name.
+QStringList notificationsShown;
 bool isRecording = false;
 
 void recordAnnouncement(QAccessibleEvent *event)
 {
     if (!isRecording)
         return;
-    const QString source = event->object()->objectName();
+    // Which of the announcer's notifications tells a piece of news is its own affair.
+    QString source = event->object()->objectName();
+    if (source.startsWith(QLatin1String("Announcer_"))) {
+        if (event->type() == QAccessible::ObjectShow)
+            notificationsShown << source;
+        source = QStringLiteral("Announcer");
+    }
     switch (event->type()) {
     case QAccessible::NameChanged:
         announcements << source + QStringLiteral(" name ") + event->accessibleInterface()->text(QAccessible::Name);
@@ -68,6 +80,7 @@ void recordAnnouncement(QAccessibleEvent *event)
 QStringList recorded(const std::function<void()> &operation)
 {
     announcements.clear();
+    notificationsShown.clear();
     isRecording = true;
     operation();
     isRecording = false;
@@ -81,10 +94,14 @@ class FormAccessibilityTest : public QObject {
 
 private slots:
     void initTestCase();
+    void spokenLanguageFollowsTheDesktop_data();
+    void spokenLanguageFollowsTheDesktop();
     void windowIsAWindowNamedByItsCaption();
     void everyElementHasARoleAndAName();
     void elementsSayWhatTheyAre_data();
     void elementsSayWhatTheyAre();
+    void everythingIsSaidInTheSpokenLanguage_data();
+    void everythingIsSaidInTheSpokenLanguage();
     void namesFollowWhatTheBoxesShow();
     void answerCellsTellTheSolutionOnlyWhileShown();
     void textBoxesAreReadByTheirOwnText();
@@ -95,8 +112,10 @@ private slots:
     void operationsAnnounceWhatTheyChanged();
     void everyEventIsToldOnce_data();
     void everyEventIsToldOnce();
+    void newsFollowingNewsKeepsItsOwnName();
     void setUpTellsItsNewsLastAndFewNames_data();
     void setUpTellsItsNewsLastAndFewNames();
+    void hushesOverlapAndNest();
 };
 
 // As on a desktop with a screen reader: the toolkit describes each widget from its first change on, and
@@ -105,6 +124,24 @@ void FormAccessibilityTest::initTestCase()
 {
     QAccessible::installUpdateHandler(recordAnnouncement);
     QAccessible::setActive(true);
+}
+
+void FormAccessibilityTest::spokenLanguageFollowsTheDesktop_data()
+{
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "ja";
+    QTest::newRow("no language (C or POSIX)") << QLocale::c() << "ja";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en";
+    // The game has no German: the player hears English rather than Japanese.
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "en";
+}
+
+void FormAccessibilityTest::spokenLanguageFollowsTheDesktop()
+{
+    QFETCH(QLocale, desktop);
+    QFETCH(QString, spoken);
+    QCOMPARE(useSpokenLanguage(desktop), spoken);
 }
 
 void FormAccessibilityTest::windowIsAWindowNamedByItsCaption()
@@ -128,45 +165,105 @@ void FormAccessibilityTest::everyElementHasARoleAndAName()
 
 void FormAccessibilityTest::elementsSayWhatTheyAre_data()
 {
+    QTest::addColumn<QLocale>("language");
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
-    const auto row = [](const char *what, const char *objectName, QAccessible::Role role, const char16_t *name) {
-        QTest::newRow(what) << QString::fromLatin1(objectName) << role << QString::fromUtf16(name);
+    const QLocale japanese(QLocale::Japanese);
+    const QLocale english(QLocale::English);
+    const auto row = [](const QLocale &language, const char *what, const char *objectName, QAccessible::Role role,
+                        const char16_t *name) {
+        QTest::addRow("%s, %s", qPrintable(language.bcp47Name()), what)
+            << language << QString::fromLatin1(objectName) << role << QString::fromUtf16(name);
     };
-    row("board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"5行6列　未設定");
-    row("answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9行9列の答え");
-    row("first palette slot", "Picture2_0", QAccessible::Graphic, u"使用する漢字1　學");
-    row("last palette slot", "Picture2_8", QAccessible::Graphic, u"使用する漢字9　乎");
-    row("selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"選択した漢字　なし");
-    row("glyph store of problem 1", "Picture7_3", QAccessible::Graphic, u"問題1の漢字の控え　習");
-    row("glyph store of problem 2", "Picture8_2", QAccessible::Graphic, u"問題2の漢字の控え　而");
-    row("blank-glyph source", "Picture9", QAccessible::Graphic, u"空白の控え");
-    row("vertical block bar", "Picture5_1", QAccessible::Graphic, u"縦の太線");
-    row("horizontal block bar", "Picture6_3", QAccessible::Graphic, u"横の太線");
-    row("cover picture", "Picture4", QAccessible::Graphic, u"表紙の絵：筆で書いた「學」の字と赤い落款、夕日、松と山並み");
-    row("number box", "Text1", QAccessible::EditableText, u"問題番号");
-    row("miss box", "Text2", QAccessible::EditableText, u"お手つき回数（回）");
+    // A tile is said by its reading beside its kanji: a voice that cannot read the kanji tells the tiles apart.
+    row(japanese, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"5行6列　未設定");
+    row(japanese, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9行9列の答え");
+    row(japanese, "first palette slot", "Picture2_0", QAccessible::Graphic, u"使用する漢字1　學（まなぶ）");
+    row(japanese, "last palette slot", "Picture2_8", QAccessible::Graphic, u"使用する漢字9　乎（や）");
+    row(japanese, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"選択した漢字　なし");
+    row(japanese, "glyph store of problem 1", "Picture7_3", QAccessible::Graphic, u"問題1の漢字の控え　習（ならう）");
+    row(japanese, "glyph store of problem 2", "Picture8_6", QAccessible::Graphic, u"問題2の漢字の控え　以（もって）");
+    row(japanese, "blank-glyph source", "Picture9", QAccessible::Graphic, u"空白の控え");
+    row(japanese, "vertical block bar", "Picture5_1", QAccessible::Graphic, u"縦の太線");
+    row(japanese, "horizontal block bar", "Picture6_3", QAccessible::Graphic, u"横の太線");
+    row(japanese, "cover picture", "Picture4", QAccessible::Graphic, u"表紙の絵：筆で書いた「學」の字と赤い落款、夕日、松と山並み");
+    row(japanese, "number box", "Text1", QAccessible::EditableText, u"問題番号");
+    row(japanese, "miss box", "Text2", QAccessible::EditableText, u"お手つき回数（回）");
     // It shows "-1:-1:-1" until the first set-up.
-    row("time box before any set-up", "Text3", QAccessible::EditableText, u"経過時間（開始前）");
-    row("set-up button", "Command1", QAccessible::Button, u"問題セット");
-    row("show-answer button", "Command2", QAccessible::Button, u"解答を見る");
-    row("up button", "Command3", QAccessible::Button, u"問題番号を増やす");
-    row("down button", "Command4", QAccessible::Button, u"問題番号を減らす");
-    row("empty message line", "Label3", QAccessible::StaticText, u"メッセージ");
-    row("label read by its caption", "Label2", QAccessible::StaticText, u"使用する漢字");
-    row("announcer before any news", "Announcer", QAccessible::Notification, u"お知らせ");
+    row(japanese, "time box before any set-up", "Text3", QAccessible::EditableText, u"経過時間（開始前）");
+    row(japanese, "set-up button", "Command1", QAccessible::Button, u"問題セット");
+    row(japanese, "show-answer button", "Command2", QAccessible::Button, u"解答を見る");
+    row(japanese, "up button", "Command3", QAccessible::Button, u"問題番号を増やす");
+    row(japanese, "down button", "Command4", QAccessible::Button, u"問題番号を減らす");
+    row(japanese, "empty message line", "Label3", QAccessible::StaticText, u"メッセージ");
+    row(japanese, "label over the palette", "Label2", QAccessible::StaticText, u"使用する漢字");
+    row(japanese, "label around the miss box", "Label4", QAccessible::StaticText, u"お手つき回数　　　　回");
+    row(japanese, "announcer before any news", "Announcer_0", QAccessible::Notification, u"お知らせ");
+
+    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"Row 5, column 6: not set up");
+    row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9, column 9");
+    row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"Tile 1: learn (學)");
+    row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"Tile 9: question (乎)");
+    row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"Selected tile: none");
+    row(english, "glyph store of problem 2", "Picture8_8", QAccessible::Graphic, u"Problem 2 kanji store: teacher (師)");
+    row(english, "blank-glyph source", "Picture9", QAccessible::Graphic, u"Blank store");
+    row(english, "vertical block bar", "Picture5_0", QAccessible::Graphic, u"Vertical block line");
+    row(english, "number box", "Text1", QAccessible::EditableText, u"Problem number");
+    row(english, "miss box", "Text2", QAccessible::EditableText, u"Misses so far");
+    row(english, "time box before any set-up", "Text3", QAccessible::EditableText, u"Elapsed time (not started)");
+    row(english, "set-up button", "Command1", QAccessible::Button, u"Set up the problem");
+    row(english, "show-answer button", "Command2", QAccessible::Button, u"Show or hide the answer");
+    row(english, "up button", "Command3", QAccessible::Button, u"Problem number up");
+    row(english, "down button", "Command4", QAccessible::Button, u"Problem number down");
+    row(english, "empty message line", "Label3", QAccessible::StaticText, u"Message");
+    row(english, "label over the palette", "Label2", QAccessible::StaticText, u"Tiles to use");
+    row(english, "announcer before any news", "Announcer_7", QAccessible::Notification, u"Announcements");
 }
 
 void FormAccessibilityTest::elementsSayWhatTheyAre()
 {
+    QFETCH(QLocale, language);
     QFETCH(QString, objectName);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
-    FormFixture fixture;
-    QAccessibleInterface *shown = interfaceOf(fixture.element(objectName));
+    FormFixture fixture(language);
+    QAccessibleInterface *shown = interfaceOf(fixture.form().findChild<QWidget *>(objectName));
+    QVERIFY(shown);
     QCOMPARE(shown->role(), role);
     QCOMPARE(shown->text(QAccessible::Name), name);
+}
+
+void FormAccessibilityTest::everythingIsSaidInTheSpokenLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QRegularExpression>("allowed");
+    QTest::addColumn<QRegularExpression>("foreign");
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    // In Japanese, Latin letters only in the names of the game and of the gallery, the licence's and the
+    // addresses.
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese)
+                              << QRegularExpression(QStringLiteral("Selvarin|Quenmaro|MIT|https://example.org/selvarin/"
+                                                                   "|selvarin@example.org"))
+                              << latin;
+    // In English, a kanji only beside the name of its tile, and the one drawn on the cover.
+    QTest::newRow("English") << QLocale(QLocale::English)
+                             << QRegularExpression(QStringLiteral("\\([學而時習之不亦説乎温故知新可以爲師]\\)$|kanji 學"))
+                             << japanese;
+}
+
+// A text left out of a translation is said in its source language: no name or news of a whole game may be.
+void FormAccessibilityTest::everythingIsSaidInTheSpokenLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QRegularExpression, allowed);
+    QFETCH(QRegularExpression, foreign);
+    FormFixture fixture(language);
+    const QStringList texts = spokenTexts(fixture);
+    QVERIFY2(texts.size() > 400, qPrintable(QString::number(texts.size())));
+    for (const QString &text : texts)
+        QVERIFY2(!QString(text).remove(allowed).contains(foreign), qPrintable(text));
 }
 
 void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
@@ -178,30 +275,30 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
 
     fixture.setUp(1);
     QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　空き"));
-    QCOMPARE(nameOf(fixture.element("Picture1", 0)), QStringLiteral(u"1行1列　之"));
+    QCOMPARE(nameOf(fixture.element("Picture1", 0)), QStringLiteral(u"1行1列　之（これ）"));
     QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
     QVERIFY(interfaceOf(answer)->state().invisible);
     QCOMPARE(nameOf(fixture.element("Label3")), QStringLiteral(u"メッセージ　お手つきは１０回までです。"));
     QCOMPARE(nameOf(fixture.element("Text3")), QStringLiteral(u"経過時間（時:分:秒）"));
 
     fixture.click("Picture2", solutionSlot(PlayedCell));
-    QCOMPARE(nameOf(selected), QStringLiteral(u"選択した漢字　説"));
+    QCOMPARE(nameOf(selected), QStringLiteral(u"選択した漢字　説（よろこぶ）"));
     fixture.click("Picture1", PlayedCell);
-    QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　説"));
+    QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　説（よろこぶ）"));
 
     fixture.click("Command2");
     QVERIFY(!interfaceOf(answer)->state().invisible);
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え　説"));
+    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え　説（よろこぶ）"));
 
     // Problem 2 brings its own kanji to the palette; the selection keeps the old one.
     fixture.setUp(2);
-    QCOMPARE(nameOf(fixture.element("Picture2", 0)), QStringLiteral(u"使用する漢字1　温"));
-    QCOMPARE(nameOf(selected), QStringLiteral(u"選択した漢字　説"));
-    QCOMPARE(nameOf(fixture.element("Picture8", 0)), QStringLiteral(u"問題2の漢字の控え　温"));
+    QCOMPARE(nameOf(fixture.element("Picture2", 0)), QStringLiteral(u"使用する漢字1　温（あたためる）"));
+    QCOMPARE(nameOf(selected), QStringLiteral(u"選択した漢字　説（よろこぶ）"));
+    QCOMPARE(nameOf(fixture.element("Picture8", 0)), QStringLiteral(u"問題2の漢字の控え　温（あたためる）"));
 }
 
 // A hidden answer cell is named by its place alone, so that no accessibility tool can read the solution
-// off it; shown, it says its kanji, which the palette slot of the solution's tile shows.
+// off it; shown, it says its tile, which the palette slot of the solution's tile shows.
 void FormAccessibilityTest::answerCellsTellTheSolutionOnlyWhileShown()
 {
     FormFixture fixture;
@@ -243,9 +340,10 @@ void FormAccessibilityTest::pressActionIsTheClick_data()
     QTest::addColumn<int>("misses");
     const int empty = firstEmptyCell();
     const QString cell = QStringLiteral("Picture1_%1").arg(empty);
-    QTest::newRow("empty cell, right tile") << cell << false << QStringLiteral(u"1行3列　説") << 0;
-    QTest::newRow("filled cell") << QStringLiteral("Picture1_0") << false << QStringLiteral(u"1行1列　之") << 1;
-    QTest::newRow("palette slot") << QStringLiteral("Picture2_0") << false << QStringLiteral(u"使用する漢字1　學") << 0;
+    QTest::newRow("empty cell, right tile") << cell << false << QStringLiteral(u"1行3列　説（よろこぶ）") << 0;
+    QTest::newRow("filled cell") << QStringLiteral("Picture1_0") << false << QStringLiteral(u"1行1列　之（これ）") << 1;
+    QTest::newRow("palette slot") << QStringLiteral("Picture2_0") << false
+                                  << QStringLiteral(u"使用する漢字1　學（まなぶ）") << 0;
     // Covered by the shown answer, the cell is out of reach, as it is for the mouse.
     QTest::newRow("cell under the answer") << cell << true << QStringLiteral(u"1行3列　空き") << 0;
 }
@@ -294,40 +392,61 @@ void FormAccessibilityTest::onlyBoxesThatReactToClicksOfferPress()
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
 {
+    QTest::addColumn<QLocale>("language");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QStringList>("heard");
-    // The game's news come from the announcer alone. What operations write into the text boxes is not told,
-    // so the miss box does not repeat the news and a focused time box does not read out every tick; what
-    // the player types there still is.
+    // The game's news come from the announcer. What operations write into the miss box and the time box is not
+    // told, so the miss box does not repeat the news and a focused time box does not read out every tick; what
+    // the player types there still is, and so is the number that ▲ and ▼ write into the number box.
     const auto news = [](const char16_t *text) {
         return QStringList{QStringLiteral("Announcer name ") + QString::fromUtf16(text),
                            QStringLiteral("Announcer shows ") + QString::fromUtf16(text)};
     };
-    QTest::newRow("selection") << "select" << QStringList{QStringLiteral(u"Picture2_9 name 選択した漢字　學")};
-    QTest::newRow("placement") << "place" << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説")};
-    QTest::newRow("miss") << "miss" << news(u"お手つき1回");
-    QTest::newRow("clock tick") << "tick" << QStringList{};
-    QTest::newRow("player types in the time box") << "type" << QStringList{QStringLiteral("Text3 text 7")};
+    const QLocale japanese(QLocale::Japanese);
+    const QLocale english(QLocale::English);
+    QTest::newRow("selection") << japanese << "select"
+                               << QStringList{QStringLiteral(u"Picture2_9 name 選択した漢字　學（まなぶ）")};
+    QTest::newRow("placement") << japanese << "place"
+                               << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）")};
+    QTest::newRow("miss") << japanese << "miss" << news(u"お手つき1回");
+    QTest::newRow("clock tick") << japanese << "tick" << QStringList{};
+    QTest::newRow("player types in the time box") << japanese << "type" << QStringList{QStringLiteral("Text3 text 7")};
+    QTest::newRow("number stepped up") << japanese << "up"
+                                       << QStringList{QStringLiteral("Text1 text 2")} + news(u"第2問");
     QTest::newRow("tenth miss")
-        << "tenthMiss"
+        << japanese << "tenthMiss"
         << QStringList{QStringLiteral(u"Label3 name メッセージ　お手つきを１０回したのでやり直しです。")}
                + news(u"お手つき10回　お手つきを１０回したのでやり直しです。");
-    QTest::newRow("completion") << "complete"
-                                << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦"),
-                                               QStringLiteral(u"Label3 name メッセージ　正解です。時間は 0: 0: 1でした。")}
-                                       + news(u"正解です。時間は 0: 0: 1でした。");
+    QTest::newRow("completion") << japanese << "complete"
+                                << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦（また）"),
+                                               QStringLiteral(u"Label3 name メッセージ　正解です。時間は1秒でした。")}
+                                       + news(u"正解です。時間は1秒でした。");
     // A click on the full board is a miss that writes the completion report again: both are told, as one.
     QTest::newRow("click on the completed board")
-        << "clickCompleted" << news(u"お手つき1回　正解です。時間は 0: 0: 1でした。");
+        << japanese << "clickCompleted" << news(u"お手つき1回　正解です。時間は1秒でした。");
+
+    QTest::newRow("English miss") << english << "miss" << news(u"Miss number 1.");
+    QTest::newRow("English number stepped up") << english << "up"
+                                               << QStringList{QStringLiteral("Text1 text 2")} + news(u"Problem number 2");
+    QTest::newRow("English tenth miss")
+        << english << "tenthMiss"
+        << QStringList{QStringLiteral(u"Label3 name Message: Ten misses: the game is over. Set up a problem to start again.")}
+               + news(u"Miss number 10. Ten misses: the game is over. Set up a problem to start again.");
+    QTest::newRow("English completion")
+        << english << "complete"
+        << QStringList{QStringLiteral(u"Picture1_79 name Row 9, column 8: also (亦)"),
+                       QStringLiteral(u"Label3 name Message: Solved. Your time was 1 second.")}
+               + news(u"Solved. Your time was 1 second.");
 }
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
 {
+    QFETCH(QLocale, language);
     QFETCH(QString, operation);
     QFETCH(QStringList, heard);
     if (!QAccessible::isActive())
         QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
-    FormFixture fixture;
+    FormFixture fixture(language);
     fixture.setUp(1);
     QVERIFY(fixture.tick());
     fixture.click("Picture2", solutionSlot(PlayedCell));
@@ -343,6 +462,8 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
         run = [&] { fixture.click("Picture1", 0); };
     else if (operation == QLatin1String("tick"))
         run = [&] { QVERIFY(fixture.tick()); };
+    else if (operation == QLatin1String("up"))
+        run = [&] { fixture.click("Command3"); };
     else if (operation == QLatin1String("type")) {
         fixture.element("Text3")->setFocus();
         run = [&] { QTest::keyClicks(fixture.element("Text3"), QStringLiteral("7")); };
@@ -373,14 +494,20 @@ void FormAccessibilityTest::everyEventIsToldOnce_data()
     QTest::newRow("set-up over a set-up") << setUp << setUp << QStringList{limit};
     QTest::newRow("set-up after a miss") << setUp + QStringList{QStringLiteral("miss")} << setUp
                                          << QStringList{limit};
+    QTest::newRow("a miss right after a set-up") << QStringList{} << setUp + QStringList{QStringLiteral("miss")}
+                                                 << QStringList{limit, QStringLiteral(u"お手つき1回")};
     QTest::newRow("two misses") << setUp << QStringList{QStringLiteral("miss"), QStringLiteral("miss")}
                                 << QStringList{QStringLiteral(u"お手つき1回"), QStringLiteral(u"お手つき2回")};
     QTest::newRow("no news in play")
         << setUp
         << QStringList{QStringLiteral("selectSame"), QStringLiteral("place"), QStringLiteral("answer"),
-                       QStringLiteral("answer"), QStringLiteral("tick"), QStringLiteral("tick"),
-                       QStringLiteral("up"), QStringLiteral("down")}
+                       QStringLiteral("answer"), QStringLiteral("tick"), QStringLiteral("tick")}
         << QStringList{};
+    QTest::newRow("number stepped up and down") << QStringList{}
+                                                << QStringList{QStringLiteral("up"), QStringLiteral("up"),
+                                                               QStringLiteral("down")}
+                                                << QStringList{QStringLiteral(u"第2問"), QStringLiteral(u"第3問"),
+                                                               QStringLiteral(u"第2問")};
     QTest::newRow("tenth miss, and a click after it")
         << nineMisses << QStringList{QStringLiteral("miss"), QStringLiteral("miss")}
         << QStringList{QStringLiteral(u"お手つき10回　お手つきを１０回したのでやり直しです。")};
@@ -409,6 +536,30 @@ void FormAccessibilityTest::everyEventIsToldOnce()
         if (announcement.startsWith(shown))
             told << announcement.mid(shown.size());
     QCOMPARE(told, news);
+}
+
+// A screen reader reads a notification's name when it comes to its event, which may be after the next news
+// has gone out: so the next news goes out on another notification, and the first keeps its own name until the
+// announcer has told as many others as it has notifications.
+void FormAccessibilityTest::newsFollowingNewsKeepsItsOwnName()
+{
+    if (!QAccessible::isActive())
+        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
+    FormFixture fixture;
+    recorded([&] {
+        fixture.setUp(1);
+        for (int miss = 1; miss <= 9; ++miss)
+            fixture.click("Picture1", 0);
+    });
+    const QStringList shownBy = notificationsShown;
+    QCOMPARE(shownBy.size(), 10);
+    QCOMPARE(QSet<QString>(shownBy.begin(), shownBy.end()).size(), 8);
+    const auto nameOfNotification = [&](int news) { return nameOf(fixture.form().findChild<QWidget *>(shownBy[news])); };
+    // The eighth piece of news after the set-up's has taken its notification, the ninth the first miss's.
+    QCOMPARE(nameOfNotification(0), QStringLiteral(u"お手つき8回"));
+    QCOMPARE(nameOfNotification(1), QStringLiteral(u"お手つき9回"));
+    for (int news = 2; news < 10; ++news)
+        QCOMPARE(nameOfNotification(news), QStringLiteral(u"お手つき%1回").arg(news));
 }
 
 void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames_data()
@@ -456,6 +607,41 @@ void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames()
         QVERIFY(interfaceOf(fixture.element("Picture3", cell))->state().invisible);
         QCOMPARE(nameOf(fixture.element("Picture3", cell)), placeOf(cell) + QStringLiteral(u"の答え"));
     }
+}
+
+// Hushes of one object or of several may nest and overlap: each keeps its object quiet while it lives, nothing
+// else is kept quiet, and once the last has ended everything is told again.
+void FormAccessibilityTest::hushesOverlapAndNest()
+{
+    if (!QAccessible::isActive())
+        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
+    QWidget window;
+    auto *first = new QWidget(&window);
+    first->setObjectName(QStringLiteral("first"));
+    auto *second = new QWidget(&window);
+    second->setObjectName(QStringLiteral("second"));
+    auto *third = new QWidget(&window);
+    third->setObjectName(QStringLiteral("third"));
+    int round = 0;
+    const auto renameAll = [&] {
+        ++round;
+        for (QWidget *widget : {first, second, third})
+            widget->setAccessibleName(QStringLiteral("%1 %2").arg(widget->objectName()).arg(round));
+    };
+    QStringList heard = recorded([&] {
+        auto outer = std::make_optional<Announcer::Hush>(*first);
+        {
+            const Announcer::Hush again(*first);
+            const Announcer::Hush other(*second);
+            renameAll();
+        }
+        renameAll();
+        outer.reset();
+        renameAll();
+    });
+    QCOMPARE(heard, (QStringList{QStringLiteral("third name third 1"), QStringLiteral("second name second 2"),
+                                 QStringLiteral("third name third 2"), QStringLiteral("first name first 3"),
+                                 QStringLiteral("second name second 3"), QStringLiteral("third name third 3")}));
 }
 
 QTEST_MAIN(FormAccessibilityTest)

@@ -13,7 +13,15 @@
 
 namespace selvarin {
 
-FormFixture::FormFixture() : window(openForm(beeper, time))
+namespace {
+std::unique_ptr<Form1> openSpeaking(const QLocale &spokenLanguage, Beeper &beeper, const TimeSource &time)
+{
+    QLocale::setDefault(spokenLanguage);
+    return openForm(beeper, time);
+}
+} // namespace
+
+FormFixture::FormFixture(const QLocale &spokenLanguage) : window(openSpeaking(spokenLanguage, beeper, time))
 {
     timer1().installEventFilter(this);
     window->show();

@@ -6,6 +6,7 @@
 #include "FormLayout.h"
 #include "ManualTimeSource.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -26,12 +27,14 @@ public:
 
 // Opens a fresh window per test. The clock's real timeouts are held back and its time moves only when a
 // test says, so that times are exact however long a test runs; tick() lets one timeout through, exactly
-// as the timer would deliver it.
+// as the timer would deliver it. The window speaks to screen readers in Japanese, as under a Japanese desktop or
+// none, unless a test gives it another language; whatever the language of the desktop the tests run on.
 class FormFixture : public QObject {
     Q_OBJECT
 
 public:
-    FormFixture();
+    // `spokenLanguage` becomes the default locale, whose UI languages the window speaks in.
+    explicit FormFixture(const QLocale &spokenLanguage = QLocale(QLocale::Japanese));
     ~FormFixture() override;
 
     Form1 &form() { return *window; }

@@ -1,0 +1,77 @@
+// A game played through while every name the window gives is taken down.
+#include "SpokenTexts.h"
+
+#include "FormFixture.h"
+
+#include "tests/logic/ProblemCells.h"
+
+#include <QAccessible>
+
+#include <functional>
+
+namespace selvarin {
+
+namespace {
+
+QString nameOf(QObject *object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
+
+void takeDown(FormFixture &fixture, QStringList &texts)
+{
+    texts << nameOf(&fixture.form());
+    for (QWidget *widget : fixture.form().findChildren<QWidget *>())
+        texts << nameOf(widget);
+}
+
+void fillBoard(FormFixture &fixture, int problemNumber)
+{
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (fixture.state().board[cell].key == Colours::EmptyKey)
+            fixture.place(solutionSlot(cell, problemNumber), cell);
+}
+
+} // namespace
+
+QStringList spokenTexts(FormFixture &fixture)
+{
+    QStringList texts;
+    const std::function<void()> steps[] = {
+        [&] { fixture.click("Command2"); },
+        [&] { fixture.setUp(1); },
+        [&] { fixture.place(solutionSlot(firstEmptyCell()), firstEmptyCell()); },
+        [&] { fixture.click("Picture1", 0); },
+        [&] { fixture.click("Command2"); },
+        [&] { fixture.click("Command2"); },
+        [&] {
+            for (int second = 0; second < 3661; ++second)
+                fixture.tick();
+            fillBoard(fixture, 1);
+        },
+        [&] { fixture.setUp(2); },
+        [&] { fixture.click("Command2"); },
+        [&] { fixture.click("Command2"); },
+        [&] {
+            for (int miss = 0; miss < 10; ++miss)
+                fixture.click("Picture1", 0);
+        },
+        [&] { fixture.click("Command3"); },
+        [&] { fixture.click("Command4"); },
+    };
+    takeDown(fixture, texts);
+    for (const auto &step : steps) {
+        step();
+        takeDown(fixture, texts);
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+QStringList paletteNames(FormFixture &fixture, int problemNumber)
+{
+    fixture.setUp(problemNumber);
+    QStringList names;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        names << nameOf(fixture.element("Picture2", slot));
+    return names;
+}
+
+} // namespace selvarin

@@ -1,0 +1,20 @@
+// Everything the window tells a screen reader in one game played through, for tests that judge it as a whole.
+#pragma once
+
+#include <QStringList>
+
+namespace selvarin {
+
+class FormFixture;
+
+// The distinct names of the window and of all its widgets, the notifications' news included, as they stand
+// after each step of a game played on `fixture` from its start: the answer shown before any set-up; problem
+// 1 set up, a tile selected and placed, a miss, the answer shown, the board completed after an hour, a minute
+// and a second; problem 2 set up, its answer shown and hidden, ten misses; the number stepped up and down.
+QStringList spokenTexts(FormFixture &fixture);
+
+// The same, for the palette's nine slots alone while problem `problemNumber` is laid out: the names that differ
+// only in their tile.
+QStringList paletteNames(FormFixture &fixture, int problemNumber);
+
+} // namespace selvarin
