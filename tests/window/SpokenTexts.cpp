@@ -65,12 +65,14 @@ QStringList spokenTexts(FormFixture &fixture)
     return texts;
 }
 
-QStringList paletteNames(FormFixture &fixture, int problemNumber)
+QStringList selectedTileNames(FormFixture &fixture, int problemNumber)
 {
     fixture.setUp(problemNumber);
     QStringList names;
-    for (int slot = 0; slot < SlotCount; ++slot)
-        names << nameOf(fixture.element("Picture2", slot));
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        fixture.click("Picture2", slot);
+        names << nameOf(fixture.element("Picture2", SelectedBoxMember));
+    }
     return names;
 }
 

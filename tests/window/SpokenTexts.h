@@ -13,8 +13,8 @@ class FormFixture;
 // and a second; problem 2 set up, its answer shown and hidden, ten misses; the number stepped up and down.
 QStringList spokenTexts(FormFixture &fixture);
 
-// The same, for the palette's nine slots alone while problem `problemNumber` is laid out: the names that differ
-// only in their tile.
-QStringList paletteNames(FormFixture &fixture, int problemNumber);
+// The names of the selected-tile box with each of the nine tiles of problem `problemNumber` selected in turn,
+// once it is set up on `fixture`: names that differ in their tile alone.
+QStringList selectedTileNames(FormFixture &fixture, int problemNumber);
 
 } // namespace selvarin
