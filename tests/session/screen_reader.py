@@ -3,6 +3,7 @@
 
     reader = ScreenReader(session.accessible_application(game)[0])
     game, window, reader = start_game_with_screen_reader(session, selvarin_path)   # the bus, the game, its window
+    start_game_with_screen_reader(session, selvarin_path, {"LANGUAGE": "en"}, ENGLISH)   # the game in English
     reader.named("問題セット")                  # the one element with that name (a regular expression, whole name)
     reader.text_of(reader.named(MISS_BOX))
     reader.press(element)                       # its "Press" action, as a screen reader's user does
@@ -27,23 +28,40 @@ import subprocess
 
 from desktop_session import START_TIMEOUT_SECONDS, wait_for
 
-CELL_NAME = re.compile("([1-9])行([1-9])列\u3000(.+)")
-ANSWER_NAME = re.compile("([1-9])行([1-9])列の答え\u3000(.+)")
-EMPTY = "空き"
-SET_UP = "問題セット"
-SHOW_ANSWER = "解答を見る"
-MISS_BOX = "お手つき回数（回）"
-TIME_BOX = "経過時間（.+）"
+
+class Names:
+    """What the game calls its elements in one of the languages it speaks. `cell` and `answer` match a board cell's
+    and a shown answer cell's names, with its row, column and tile as groups 1 to 3; `palette_slot` is a pattern
+    with {} for the slot's number from 1; the other names of elements are regular expressions of whole names."""
+
+    def __init__(self, cell, answer, empty, set_up, show_answer, up, down, miss_box, time_box, palette_slot):
+        self.cell, self.answer = re.compile(cell), re.compile(answer)
+        self.empty, self.set_up, self.show_answer, self.up, self.down = empty, set_up, show_answer, up, down
+        self.miss_box, self.time_box, self.palette_slot = miss_box, time_box, palette_slot
+
+    def tile_of(self, name):
+        """What the tile holder called `name` (a board cell, answer cell or palette member) shows: its tile, with
+        kanji and reading, or `empty`."""
+        return re.split("\u3000|: ", name, maxsplit=1)[-1]
+
+
+JAPANESE = Names(cell="([1-9])行([1-9])列\u3000(.+)", answer="([1-9])行([1-9])列の答え\u3000(.+)", empty="空き",
+                 set_up="問題セット", show_answer="解答を見る", up="問題番号を増やす", down="問題番号を減らす",
+                 miss_box="お手つき回数（回）", time_box="経過時間（.+）", palette_slot="使用する漢字{}\u3000.+")
+ENGLISH = Names(cell="Row ([1-9]), column ([1-9]): (.+)", answer="Answer for row ([1-9]), column ([1-9]): (.+)",
+                empty="empty", set_up="Set up the problem", show_answer="Show or hide the answer",
+                up="Problem number up", down="Problem number down", miss_box="Misses so far",
+                time_box="Elapsed time \\(.+\\)", palette_slot="Tile {}: .+")
+
+# The Japanese names, which the game speaks where the session names no language.
+EMPTY, SET_UP, SHOW_ANSWER = JAPANESE.empty, JAPANESE.set_up, JAPANESE.show_answer
+MISS_BOX, TIME_BOX = JAPANESE.miss_box, JAPANESE.time_box
+kanji_of = JAPANESE.tile_of
 CELL_COUNT = 81
 
 
-def kanji_of(name):
-    """What a tile holder called `name` shows: its tile (kanji and reading), or EMPTY."""
-    return name.split("\u3000")[-1]
-
-
 def place_of(match):
-    """The cell number (row × 9 + column, from 0) of a CELL_NAME or ANSWER_NAME match."""
+    """The cell number (row × 9 + column, from 0) of a match of a cell's or an answer cell's name."""
     return (int(match[1]) - 1) * 9 + int(match[2]) - 1
 
 
@@ -55,24 +73,27 @@ def click(point, repeat=1, delay_ms=80, window=None):
                     "click", "--repeat", str(repeat), "--delay", str(delay_ms), "1"], check=True, timeout=10)
 
 
-def start_game_with_screen_reader(session, executable):
-    """Starts the accessibility bus and the game in `session`; returns the game's Popen, its X window id and a
+def start_game_with_screen_reader(session, executable, environment=None, names=JAPANESE):
+    """Starts the accessibility bus and the game in `session`, with `environment` added to the session's (a
+    language, say, in which the game's elements have `names`); returns the game's Popen, its X window id and a
     ScreenReader of its window, once the window is shown and on the bus."""
     session.start_accessibility_bus()
-    game = session.start_game(executable)
+    game = session.start_game(executable, environment)
     window = session.wait_for_x_window(game)
-    return game, window, ScreenReader(session.accessible_application(game)[0])
+    return game, window, ScreenReader(session.accessible_application(game)[0], names)
 
 
 class ScreenReader:
     """Reads the game's window over the accessibility bus and hears its events, as a screen reader does."""
 
-    def __init__(self, window):
+    def __init__(self, window, names=JAPANESE):
+        """`names` are those of the language the game speaks in."""
         import pyatspi
         from gi.repository import GLib
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.window = window
+        self.names = names
         self.events = []
         pyatspi.Registry.registerEventListener(self._hear, "object")
         self.elements = [window[index] for index in range(window.childCount)]
@@ -111,7 +132,7 @@ class ScreenReader:
         """The 81 board cells, indexed by their places as their names give them."""
         cells = [None] * CELL_COUNT
         for element in self.by_role(self.pyatspi.ROLE_IMAGE):
-            match = CELL_NAME.fullmatch(element.name)
+            match = self.names.cell.fullmatch(element.name)
             if match:
                 cells[place_of(match)] = element
         missing = [index for index, cell in enumerate(cells) if cell is None]
@@ -127,7 +148,7 @@ class ScreenReader:
                 if kind == "object:state-changed:showing" and source in notifications]
 
     def palette_slot(self, slot):
-        return self.named(f"使用する漢字{slot + 1}\u3000.+")
+        return self.named(self.names.palette_slot.format(slot + 1))
 
     def press(self, element):
         actions = element.queryAction()
@@ -149,7 +170,7 @@ class ScreenReader:
         answers = [None] * CELL_COUNT
         for cell in self.cells():
             for element in (cell[index] for index in range(cell.childCount)):
-                match = ANSWER_NAME.fullmatch(element.name or "")
+                match = self.names.answer.fullmatch(element.name or "")
                 if match and self.is_showing(element):
                     answers[place_of(match)] = match[3]
         return answers
@@ -157,7 +178,7 @@ class ScreenReader:
     def read_solution(self):
         """The solution of the problem set up, as kanji by cell: presses the show-answer button, reads the answer
         cells by their names, and presses it again to take the answer away."""
-        toggle = self.named(SHOW_ANSWER)
+        toggle = self.named(self.names.show_answer)
         self.press(toggle)
         self.hear_until(lambda events: None not in self.shown_answers(),
                         "the 81 answer cells to be shown with their kanji")
@@ -182,13 +203,14 @@ class ScreenReader:
 
 def given_cell(reader):
     """The first board cell that holds a given tile, once problem 1 is set up: a click on it is a miss."""
-    return wait_for(lambda: next((cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY), None),
+    names = reader.names
+    return wait_for(lambda: next((cell for cell in reader.cells() if names.tile_of(cell.name) != names.empty), None),
                     "problem 1's given tiles")
 
 
 def miss(reader, given, timeout=START_TIMEOUT_SECONDS):
     """Clicks the given tile's cell, a miss, and waits at most `timeout` seconds for the miss box to count it."""
-    miss_box = reader.named(MISS_BOX)
+    miss_box = reader.named(reader.names.miss_box)
     before = int(reader.text_of(miss_box))
     click(reader.point_on_screen(given))
     wait_for(lambda: int(reader.text_of(miss_box)) == before + 1, f"the miss box to read {before + 1}", timeout)

@@ -119,11 +119,18 @@ private slots:
 };
 
 // As on a desktop with a screen reader: the toolkit describes each widget from its first change on, and
-// keeps that description. The window must be described the game's way all the same.
+// keeps that description. The window must be described the game's way all the same. The toolkit sends events
+// only through a live accessibility bridge, which needs an accessibility bus: ctest runs this test in a desktop
+// session of its own (tests/session/run_in_session.py).
 void FormAccessibilityTest::initTestCase()
 {
     QAccessible::installUpdateHandler(recordAnnouncement);
     QAccessible::setActive(true);
+    // The bridge starts with the first widget and goes live once it has reached the accessibility bus.
+    QWidget first;
+    first.show();
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no live accessibility bridge: run this test through "
+                                                       "tests/session/run_in_session.py", 20000);
 }
 
 void FormAccessibilityTest::spokenLanguageFollowsTheDesktop_data()
@@ -444,8 +451,6 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
     QFETCH(QLocale, language);
     QFETCH(QString, operation);
     QFETCH(QStringList, heard);
-    if (!QAccessible::isActive())
-        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
     FormFixture fixture(language);
     fixture.setUp(1);
     QVERIFY(fixture.tick());
@@ -521,8 +526,6 @@ void FormAccessibilityTest::everyEventIsToldOnce()
     QFETCH(QStringList, before);
     QFETCH(QStringList, events);
     QFETCH(QStringList, news);
-    if (!QAccessible::isActive())
-        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
     FormFixture fixture;
     for (const QString &event : before)
         QVERIFY(fixture.perform(event));
@@ -543,8 +546,6 @@ void FormAccessibilityTest::everyEventIsToldOnce()
 // announcer has told as many others as it has notifications.
 void FormAccessibilityTest::newsFollowingNewsKeepsItsOwnName()
 {
-    if (!QAccessible::isActive())
-        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
     FormFixture fixture;
     recorded([&] {
         fixture.setUp(1);
@@ -583,8 +584,6 @@ void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames()
     QFETCH(int, placements);
     QFETCH(int, boardNames);
     QFETCH(int, otherNames);
-    if (!QAccessible::isActive())
-        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
     FormFixture fixture;
     if (placements >= 0) {
         fixture.setUp(1);
@@ -613,8 +612,6 @@ void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames()
 // else is kept quiet, and once the last has ended everything is told again.
 void FormAccessibilityTest::hushesOverlapAndNest()
 {
-    if (!QAccessible::isActive())
-        QSKIP("the toolkit sends these only to a live accessibility bridge: run in a desktop session");
     QWidget window;
     auto *first = new QWidget(&window);
     first->setObjectName(QStringLiteral("first"));

@@ -217,7 +217,7 @@ void SpokenNamesTest::tilesOfAProblemSoundApart()
 // tile's name, or on the cover, is the only thing it cannot say.
 void SpokenNamesTest::englishIsSaidInWords()
 {
-    FormFixture fixture(QLocale(QLocale::English));
+    FormFixture fixture{QLocale(QLocale::English)};
     const QStringList texts = spokenTexts(fixture);
     const QStringList phonemes = espeakPhonemes(QStringLiteral("en"), texts);
     qInfo("%lld texts", qlonglong(texts.size()));
@@ -236,7 +236,7 @@ void SpokenNamesTest::openJTalkSaysEverything()
     if (!QFile::exists(OpenJTalkVoice) || QStandardPaths::findExecutable(QStringLiteral("open_jtalk")).isEmpty())
         QSKIP("needs Open JTalk: the Debian packages open-jtalk, open-jtalk-mecab-naist-jdic and, from contrib, "
               "hts-voice-nitech-jp-atr503-m001");
-    FormFixture fixture(QLocale(QLocale::Japanese));
+    FormFixture fixture{QLocale(QLocale::Japanese)};
     const QStringList texts = spokenTexts(fixture);
     qInfo("%lld texts", qlonglong(texts.size()));
     const QList<QList<JTalkWord>> analyses = openJTalkWords(texts);
