@@ -10,6 +10,7 @@
                                                          # (a Popen); QT_IN_SESSION is the environment for a Qt one
         session.end_process(helper)                      # ended early, by PID, with its children
         session.strays()                                 # PIDs of daemons left behind by what ran in the session
+        language = session.locale_environment("ja_JP.UTF-8")   # LANG and LOCPATH of a desktop in that locale
         server = session.start_sound_server()            # a SoundServer (process, monitor): PulseAudio, or PipeWire
                                                          # where PulseAudio is not installed; skips without either
         recording = session.record_sound(server)
@@ -478,6 +479,20 @@ class DesktopSession:
         wait_for(lambda: (self._pactl("list", "short", "source-outputs") or "").strip(),
                  "the recorder to be connected to the sound server")
         return SoundRecording(path)
+
+    # -- the desktop's language -------------------------------------------------------------------------------------
+
+    def locale_environment(self, name):
+        """The environment of a desktop in the locale `name` ("ja_JP.UTF-8"), to give to the processes that are to
+        run in it: LANG, and LOCPATH naming a folder of the session's where the locale is compiled from the sources
+        of Debian's locales package, so that it need not be installed on the machine."""
+        folder = os.path.join(self.folder, "locales")
+        if not os.path.isdir(os.path.join(folder, name)):
+            language, charmap = name.split(".")
+            os.makedirs(folder, exist_ok=True)
+            subprocess.run(["localedef", "-i", language, "-f", charmap, os.path.join(folder, name)], check=True,
+                           timeout=START_TIMEOUT_SECONDS)
+        return {"LANG": name, "LOCPATH": folder}
 
     # -- the game -------------------------------------------------------------------------------------------------
 

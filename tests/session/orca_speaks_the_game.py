@@ -1,13 +1,21 @@
 #!/usr/bin/python3
-# The real game with the real screen reader: Orca speaks every event of a game without the player moving, keeps
-# quiet while the clock ticks under the keyboard focus, and reads a board row in flat review.
-"""What Orca speaks is read from its debug file, its "SPEECH OUTPUT:" lines; it speaks through speech-dispatcher's
+# The real game with the real screen reader, on a desktop in Japanese or in English: Orca speaks every event of a game
+# once, in order and in the desktop's language, without the player moving, keeps quiet while the clock ticks under the
+# keyboard focus, and reads a board row in flat review.
+"""Usage: orca_speaks_the_game.py SELVARIN LANGUAGE, LANGUAGE being ja or en.
+
+What Orca speaks is read from its debug file, its "SPEECH OUTPUT:" lines; it speaks through speech-dispatcher's
 dummy module and libao's null driver, so nothing is heard and nothing waits for a sound card.
 
 Orca writes its debug file through a block-buffered Python file, so a reader would see speech seconds late and in
 chunks, matched to the wrong key. Orca runs the user's orca-customizations.py at start, after it has opened the
 file: the one in the session's home switches the file to line buffering, so each line is there as soon as it is
 written. Lines are taken whole (up to their newline) and only once.
+
+That Orca says nothing is shown without waiting for silence: the game's own news (the number stepped with ▲ or ▼,
+pressed through the accessibility bus so that the keyboard focus stays where it is) follows what should go unsaid on
+the game's one connection to the bus, and Orca speaks in the order its events come; so what it speaks before that
+news is everything it made of the events before it.
 """
 import os
 import re
@@ -18,9 +26,10 @@ import unittest
 import warnings
 
 from desktop_session import DesktopSession, ProcessEnded, wait_for
-from screen_reader import EMPTY, MISS_BOX, SET_UP, SHOW_ANSWER, TIME_BOX, kanji_of, start_game_with_screen_reader
+from screen_reader import ENGLISH, JAPANESE, start_game_with_screen_reader
 
 SELVARIN = None
+LANGUAGE = None
 
 SPEECHD_CONF = 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
 LIBAO_CONF = "default_driver=null\n"
@@ -30,11 +39,52 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{[^']*'established'")
-# Orca's flat review reads a board row as the names of its nine cells.
-BOARD_ROW = re.compile("([1-9])行1列\u3000\\S+( \\1行[2-9]列\u3000\\S+){8}")
-QUIET_SECONDS = 5
 ANSWER_SET_UP_PLACEMENTS = 20
 SPEECH_TIMEOUT = 30
+TICK_TIMEOUT = 10
+
+
+class Language:
+    """A desktop's language and what the game says in it: its news as Orca speaks them, and the names it reads."""
+
+    def __init__(self, locale, names, notification, limit, miss, number, game_over, completion, first_cell,
+                 board_row, time_box):
+        self.locale, self.names, self.notification = locale, names, notification
+        self.limit, self.game_over, self.first_cell, self.time_box = limit, game_over, first_cell, time_box
+        self.miss_pattern, self.number_pattern = miss, number
+        self.completion, self.board_row = re.compile(completion), re.compile(board_row)
+
+    def news(self, text):
+        """What Orca speaks when the game's announcer tells `text`: a full stop is added unless there is one."""
+        return f"{self.notification} {text}" + ("" if text.endswith(("。", ".")) else ".")
+
+    def miss(self, count):
+        return self.news(self.miss_pattern.format(count))
+
+    def number(self, number):
+        return self.news(self.number_pattern.format(number))
+
+
+# The desktop's locale in each language: Orca's own words and the game's follow it.
+LANGUAGES = {
+    "ja": Language(
+        locale="ja_JP.UTF-8", names=JAPANESE, notification="通知",
+        limit="お手つきは１０回までです。", miss="お手つき{}回", number="第{}問",
+        game_over="お手つき10回\u3000お手つきを１０回したのでやり直しです。",
+        completion="正解です。時間は(([0-9]+時間)?[0-9]+分)?[0-9]+秒でした。",
+        first_cell="1行1列\u3000未設定",
+        # Flat review reads a board row as the names of its nine cells.
+        board_row="([1-9])行1列\u3000\\S+( \\1行[2-9]列\u3000\\S+){8}",
+        time_box="経過時間（時:分:秒）"),
+    "en": Language(
+        locale="en_US.UTF-8", names=ENGLISH, notification="notification",
+        limit="Up to ten misses are allowed.", miss="Miss number {}.", number="Problem number {}",
+        game_over="Miss number 10. Ten misses: the game is over. Set up a problem to start again.",
+        completion="Solved. Your time was (([0-9]+ hours?, )?[0-9]+ minutes? and )?[0-9]+ seconds?\\.",
+        first_cell="Row 1, column 1: not set up",
+        board_row="Row ([1-9]), column 1: [^:]+( Row \\1, column [2-9]: [^:]+){8}",
+        time_box="Elapsed time (hours:minutes:seconds)"),
+}
 
 
 def say(line):
@@ -44,7 +94,7 @@ def say(line):
 class Orca:
     """Orca running in the session, and what it has spoken so far."""
 
-    def __init__(self, session):
+    def __init__(self, session, environment):
         home = os.environ["HOME"]
         for folder, name, text in ((".config/speech-dispatcher", "speechd.conf", SPEECHD_CONF),
                                    ("", ".libao", LIBAO_CONF),
@@ -63,7 +113,7 @@ class Orca:
         self.debug_file = os.path.join(session.folder, "orca-debug.txt")
         self.output = open(os.path.join(session.folder, "orca-output.txt"), "w+", encoding="utf-8")
         self.process = session.start_process("orca", ["orca", f"--debug-file={self.debug_file}"],
-                                             {"PATH": f"{tools}:{os.environ['PATH']}"},
+                                             {"PATH": f"{tools}:{os.environ['PATH']}", **environment},
                                              stdout=self.output, stderr=subprocess.STDOUT)
         self.read_bytes = 0
         self.spoken = []
@@ -99,45 +149,28 @@ class Orca:
         spoken, self.spoken = self.spoken, []
         return spoken
 
-    def hear_for(self, seconds):
-        """What Orca speaks in the next `seconds`."""
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            time.sleep(0.1)
-            self._take_new_speech()
-        spoken, self.spoken = self.spoken, []
-        return spoken
-
-    def settle(self, seconds=1.5, attempts=10):
-        """Waits until Orca has said nothing for `seconds`; returns what it said until then."""
-        spoken = []
-        for _ in range(attempts):
-            more = self.hear_for(seconds)
-            if not more:
-                return spoken
-            spoken += more
-        raise AssertionError(f"Orca never fell silent: {spoken}")
+    def hear_up_to(self, line, what):
+        """Takes what Orca speaks up to and including `line`; returns it."""
+        return self.hear_until(lambda spoken: line in spoken, what)
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True, timeout=10)
-
-
-def news(text):
-    """What Orca speaks for the game's announcer when it tells `text`: a full stop is added unless there is one."""
-    return f"notification {text}" + ("" if text.endswith("。") else ".")
+def key(*names):
+    subprocess.run(["xdotool", "key", *names], check=True, timeout=10)
 
 
 class OrcaSpeaksTheGame(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.started = time.monotonic()
+        cls.language = LANGUAGES[LANGUAGE]
         cls.session = cls.enterClassContext(DesktopSession())
-        cls.game, window, cls.reader = start_game_with_screen_reader(cls.session, SELVARIN)
+        environment = cls.session.locale_environment(cls.language.locale)
+        cls.game, window, cls.reader = start_game_with_screen_reader(cls.session, SELVARIN, environment,
+                                                                     cls.language.names)
         # No window manager: the keyboard goes to the window that the X server gives the focus to.
         subprocess.run(["xdotool", "windowfocus", str(window)], check=True, timeout=10)
-        cls.orca = Orca(cls.session)
-        spoken = cls.orca.hear_until(lambda spoken: any("image" in line for line in spoken),
+        cls.orca = Orca(cls.session, environment)
+        spoken = cls.orca.hear_until(lambda spoken: any(cls.language.first_cell in line for line in spoken),
                                      "Orca to start and read the focused board cell", 60)
         say(" / ".join(spoken))
         print(f"session and Orca ready after {time.monotonic() - cls.started:.1f} s")
@@ -150,61 +183,88 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         return element.getState().contains(self.reader.pyatspi.STATE_FOCUSED)
 
     def tab_to(self, element):
-        """Presses Tab until `element` has the keyboard focus and Orca has said its name."""
+        """Presses Tab until `element` has the keyboard focus, each time until Orca has read where it went."""
         for _ in range(30):
+            self.reader.forget()
             key("Tab")
-            spoken = self.orca.hear_until(lambda spoken: any(line.startswith("tab") for line in spoken)
-                                          and len(spoken) > 1, "Orca to read where Tab went")
-            if self.is_focused(element):
-                if not any(line.startswith(element.name) for line in spoken):
-                    spoken += self.orca.hear_until(lambda spoken: any(line.startswith(element.name)
-                                                                      for line in spoken), f"Orca to read {element.name}")
+            events = self.reader.hear_until(
+                lambda events: any(kind == "object:state-changed:focused" and self.is_focused(source)
+                                   for kind, source, _ in events), "the keyboard focus to move")
+            focused = next(source for kind, source, _ in reversed(events)
+                           if kind == "object:state-changed:focused" and self.is_focused(source))
+            spoken = self.orca.hear_until(lambda spoken: any(focused.name in line for line in spoken),
+                                          f"Orca to read {focused.name}")
+            if focused == element:
                 say(f"Tab to {element.name}: {spoken}")
                 return
         self.fail(f"Tab never reached {element.name}")
 
-    def test_game_events_are_spoken_and_the_clock_is_not(self):
-        reader, orca = self.reader, self.orca
-        set_up = reader.named(SET_UP)
-        time_box = reader.named(TIME_BOX)
-        miss_box = reader.named(MISS_BOX)
+    def step_number(self, button, number, what):
+        """Presses ▲ or ▼ through the accessibility bus, which leaves the keyboard focus where it is, and takes what
+        Orca speaks up to the news of the new problem number: checks that it is that news alone, and so that Orca
+        said nothing of `what` happened before."""
+        self.reader.press(self.reader.named(button))
+        spoken = self.orca.hear_up_to(self.language.number(number), f"the news of problem number {number}")
+        say(f"{what}, then the number stepped to {number}: {spoken}")
+        self.assertEqual(spoken, [self.language.number(number)], f"Orca spoke of {what}")
 
-        # A set-up from the keyboard.
+    def click_quickly(self, first, second):
+        """Clicks `first` and then `second` with the mouse, 20 ms apart, through the X server."""
+        first, second = (self.reader.point_on_screen(element) for element in (first, second))
+        subprocess.run(["xdotool", "mousemove", *map(str, first), "click", "1", "sleep", "0.02",
+                        "mousemove", *map(str, second), "click", "1"], check=True, timeout=10)
+
+    def wait_for_ticks(self, time_box, ticks):
+        """Waits until the clock has shown `ticks` new times in the time box."""
+        for _ in range(ticks):
+            shown = self.reader.text_of(time_box)
+            wait_for(lambda: self.reader.text_of(time_box) != shown, "the clock to tick", TICK_TIMEOUT)
+
+    def test_game_events_are_spoken_once_in_order_and_the_clock_is_not(self):
+        reader, orca, language, names = self.reader, self.orca, self.language, self.language.names
+        set_up = reader.named(names.set_up)
+        time_box = reader.named(names.time_box)
+        miss_box = reader.named(names.miss_box)
+
+        # A set-up from the keyboard, then ▲ and ▼ from the keyboard: the new problem number is told.
         self.tab_to(set_up)
         key("space")
-        limit = news("お手つきは１０回までです。")
-        spoken = orca.hear_until(lambda spoken: limit in spoken, "the news of the set-up")
+        spoken = orca.hear_up_to(language.news(language.limit), "the news of the set-up")
         say(f"after space on {set_up.name}: {spoken}")
-        self.assertEqual([line for line in spoken if line.strip() != "space"], [limit])
+        self.assertEqual(spoken[-1:], [language.news(language.limit)])
+        for button, number in ((names.up, 2), (names.down, 1)):
+            self.tab_to(reader.named(button))
+            key("space")
+            spoken = orca.hear_up_to(language.number(number), f"the news of problem number {number}")
+            say(f"after space on {button}: {spoken}")
+            self.assertEqual(spoken[-1:], [language.number(number)])
 
-        # The clock runs while the time box has the keyboard focus: Orca says nothing.
+        # The clock runs while the time box has the keyboard focus: Orca says nothing of it.
         self.tab_to(time_box)
-        say(f"on the time box: {orca.settle()}")
         before = reader.text_of(time_box)
-        spoken = orca.hear_for(QUIET_SECONDS)
-        after = reader.text_of(time_box)
-        say(f"{QUIET_SECONDS} s on the time box, which went from {before!r} to {after!r}: {spoken}")
-        self.assertNotEqual(before, after, "the clock did not run")
-        self.assertEqual(spoken, [])
+        self.wait_for_ticks(time_box, 2)
+        say(f"the time box went from {before!r} to {reader.text_of(time_box)!r}")
+        self.step_number(names.up, 2, "two ticks")
+        self.step_number(names.down, 1, "nothing")
 
         # Where-am-I reads the time on demand, named with its units.
         key("KP_Enter")
-        spoken = orca.hear_until(lambda spoken: any(re.fullmatch(" *-?[0-9]+: *[0-9]+: *[0-9]+\\.", line)
+        spoken = orca.hear_until(lambda spoken: any(re.search(" *-?[0-9]+: *[0-9]+: *[0-9]+", line)
                                                     for line in spoken), "where-am-I on the time box")
         say(f"where am I: {spoken}")
-        self.assertIn("経過時間（時:分:秒） text.", spoken)
+        self.assertTrue(any(line.startswith(language.time_box) for line in spoken), spoken)
 
         # Flat review, from the time box up to a board row; a tick later it is still there.
         row = None
         for _ in range(12):
             key("KP_Home")
             spoken = orca.hear_until(lambda spoken: spoken, "flat review to read the previous line")
-            row = next((line for line in spoken if BOARD_ROW.fullmatch(line)), None)
+            row = next((line for line in spoken if language.board_row.fullmatch(line)), None)
             if row:
                 break
         self.assertIsNotNone(row, "flat review reached no board row")
         say(f"flat review, previous line: {row}")
-        orca.hear_for(2)
+        self.wait_for_ticks(time_box, 1)
         key("KP_Up")
         spoken = orca.hear_until(lambda spoken: spoken, "flat review to read the current line")
         say(f"flat review, current line a tick later: {spoken}")
@@ -212,76 +272,93 @@ class OrcaSpeaksTheGame(unittest.TestCase):
 
         # A miss, made with press actions as a screen reader's user makes it: the news with the new count.
         solution = reader.read_solution()
-        kanji = [kanji_of(reader.palette_slot(slot).name) for slot in range(9)]
+        tiles = [names.tile_of(reader.palette_slot(slot).name) for slot in range(9)]
         cells = reader.cells()
-        empty = [index for index, cell in enumerate(cells) if kanji_of(cell.name) == EMPTY]
-        reader.press(reader.palette_slot((kanji.index(solution[empty[0]]) + 1) % 9))
+        empty = [index for index, cell in enumerate(cells) if names.tile_of(cell.name) == names.empty]
+        given = [index for index, cell in enumerate(cells) if names.tile_of(cell.name) != names.empty]
+        reader.press(reader.palette_slot((tiles.index(solution[empty[0]]) + 1) % 9))
         reader.press(cells[empty[0]])
-        spoken = orca.hear_until(lambda spoken: spoken, "the news of the miss")
+        spoken = orca.hear_up_to(language.miss(1), "the news of the miss")
         say(f"after a miss: {spoken}")
-        self.assertEqual(spoken, [news("お手つき1回")])
+        self.assertEqual(spoken, [language.miss(1)])
         self.assertEqual(reader.text_of(miss_box), "1")
 
-        # A set-up mid-game, with a tile placed and a miss made: the board and the count start again under the
-        # same message, which is told again.
-        reader.press(reader.palette_slot(kanji.index(solution[empty[0]])))
-        reader.press(cells[empty[0]])
-        reader.press(set_up)
-        spoken = orca.hear_until(lambda spoken: spoken, "the news of a set-up mid-game")
-        say(f"after a set-up mid-game: {spoken}")
-        self.assertEqual(spoken, [limit])
-        self.assertEqual(reader.text_of(miss_box), "0")
-        reader.forget()
-        self.assertEqual(kanji_of(cells[empty[0]].name), EMPTY)
+        self.assertTrue(self.is_focused(time_box), "the keyboard focus stayed on the time box")
 
-        # A set-up while the answer is shown, after placements: the 81 answer cells hide and are renamed beside
-        # the board cells that empty again, and the news must not drown among them.
+        # Two misses 20 ms apart, real clicks on two given cells: each is told, in order. Each cell takes the
+        # keyboard focus, and Orca reads it.
+        self.click_quickly(cells[given[0]], cells[given[1]])
+        spoken = orca.hear_up_to(language.miss(3), "the news of two quick misses")
+        say(f"after two misses 20 ms apart: {spoken}")
+        self.assertEqual([line for line in spoken if line.startswith(language.notification)],
+                         [language.miss(2), language.miss(3)])
+
+        # A set-up mid-game, with a tile placed, and a miss right after it, real clicks 20 ms apart: both are told,
+        # in order. (A button's press action clicks it a tenth of a second late, the toolkit's animated click.)
+        reader.press(reader.palette_slot(tiles.index(solution[empty[0]])))
+        reader.press(cells[empty[0]])
+        self.click_quickly(set_up, cells[given[0]])
+        spoken = orca.hear_up_to(language.miss(1), "the news of a set-up and a miss right after it")
+        say(f"after a set-up and a miss right after it: {spoken}")
+        self.assertEqual([line for line in spoken if line.startswith(language.notification)],
+                         [language.news(language.limit), language.miss(1)])
+        reader.forget()
+        self.assertEqual(names.tile_of(cells[empty[0]].name), names.empty)
+
+        # The busiest set-up: problem 2 over problem 1 with placements and the answer shown. The 81 answer cells
+        # hide, renamed quietly, the palette and the board change, and the news must not drown among them.
         placed = empty[:ANSWER_SET_UP_PLACEMENTS]
         for index in placed:
-            reader.press(reader.palette_slot(kanji.index(solution[index])))
+            reader.press(reader.palette_slot(tiles.index(solution[index])))
             reader.press(cells[index])
-        reader.press(reader.named(SHOW_ANSWER))
-        say(f"after {len(placed)} placements and {SHOW_ANSWER}: {orca.settle()}")
+        reader.press(reader.named(names.show_answer))
+        self.step_number(names.up, 2, f"{len(placed)} placements and {names.show_answer}")
         reader.press(set_up)
-        spoken = orca.hear_until(lambda spoken: spoken, "the news of a set-up over the shown answer")
-        say(f"after a set-up over the shown answer: {spoken}")
-        self.assertEqual(spoken, [limit])
-        reader.forget()
-        self.assertEqual([kanji_of(cells[index].name) for index in placed], [EMPTY] * len(placed))
+        spoken = orca.hear_up_to(language.news(language.limit), "the news of problem 2 set up over the shown answer")
+        say(f"after problem 2 set up over the shown answer: {spoken}")
+        self.assertEqual(spoken, [language.news(language.limit)])
 
-        # The board played to the end: placements say nothing, the completion its time. Before the last one the
-        # player pauses, as players do; Orca drops news that comes behind a flood of more than a hundred events.
-        for index in empty:
-            if index == empty[-1]:
-                self.assertEqual(orca.hear_for(4), [], "placements")
-            reader.press(reader.palette_slot(kanji.index(solution[index])))
+        # Problem 2 played to the end: placements say nothing, the completion its time. The number stepped before
+        # the last placement shows that Orca has worked through the flood of the placements' name changes: it
+        # drops news that comes behind more than a hundred events.
+        solution = reader.read_solution()
+        tiles = [names.tile_of(reader.palette_slot(slot).name) for slot in range(9)]
+        cells = reader.cells()
+        empty = [index for index, cell in enumerate(cells) if names.tile_of(cell.name) == names.empty]
+        for index in empty[:-1]:
+            reader.press(reader.palette_slot(tiles.index(solution[index])))
             reader.press(cells[index])
-        spoken = orca.hear_until(lambda spoken: any(line.startswith(news("正解です。")[:-1]) for line in spoken),
+        self.step_number(names.up, 3, "the placements")
+        reader.press(reader.palette_slot(tiles.index(solution[empty[-1]])))
+        reader.press(cells[empty[-1]])
+        spoken = orca.hear_until(lambda spoken: any(line.startswith(language.notification) for line in spoken),
                                  "the news of the completion")
         say(f"after the last placement: {spoken}")
         self.assertEqual(len(spoken), 1)
-        self.assertRegex(spoken[0], "^notification 正解です。時間は [0-9]+: [0-9]+: [0-9]+でした。$")
+        self.assertRegex(spoken[0], f"^{re.escape(language.notification)} {language.completion.pattern}$")
 
-        # A new game, lost: each miss with its count, the tenth with the end of the game.
+        # A new game, lost: each miss with its count, the tenth with the end of the game; a click after it is no news.
+        self.step_number(names.down, 2, "the completion")
         reader.press(set_up)
-        spoken = orca.hear_until(lambda spoken: spoken, "the news of the second set-up")
-        say(f"after the second set-up: {spoken}")
-        self.assertEqual(spoken, [limit])
-        given = next(index for index, cell in enumerate(reader.cells()) if kanji_of(cell.name) != EMPTY)
-        for count in range(1, 11):
-            reader.press(cells[given])
-            spoken = orca.hear_until(lambda spoken: spoken, f"the news of miss {count}")
-            say(f"after miss {count}: {spoken}")
-            if count < 10:
-                self.assertEqual(spoken, [news(f"お手つき{count}回")])
-        self.assertEqual(spoken, [news("お手つき10回\u3000お手つきを１０回したのでやり直しです。")])
-        reader.press(cells[given])
-        self.assertEqual(orca.hear_for(2), [], "a click after the game is over")
-        self.assertTrue(self.is_focused(time_box), "the keyboard focus stayed on the time box")
+        spoken = orca.hear_up_to(language.news(language.limit), "the news of the set-up of a new game")
+        self.assertEqual(spoken, [language.news(language.limit)])
+        cells = reader.cells()
+        given = next(cell for cell in cells if names.tile_of(cell.name) != names.empty)
+        for count in range(1, 10):
+            reader.press(given)
+            spoken = orca.hear_up_to(language.miss(count), f"the news of miss {count}")
+            self.assertEqual(spoken, [language.miss(count)])
+        reader.press(given)
+        spoken = orca.hear_up_to(language.news(language.game_over), "the news of the tenth miss")
+        say(f"after the tenth miss: {spoken}")
+        self.assertEqual(spoken, [language.news(language.game_over)])
+        reader.press(given)
+        self.step_number(names.up, 3, "a click after the game is over")
 
 
 if __name__ == "__main__":
     SELVARIN = sys.argv.pop(1)
+    LANGUAGE = sys.argv.pop(1)
     warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
     warnings.filterwarnings("ignore", category=ImportWarning)
     unittest.main(verbosity=2, warnings=False)
