@@ -1,6 +1,9 @@
 // The environment variables the game sets for the toolkit before it starts.
 #pragma once
 
+#include <QByteArray>
+
+#include <optional>
 #include <vector>
 
 namespace selvarin {
@@ -29,8 +32,21 @@ public:
     // starts inherits it.
     void takeBack();
 
+    // Call just before the window is made, where the toolkit's accessibility bridge is to stay off for this run:
+    // the bridge, made with the window's first widget, then finds neither an accessibility bus named in the
+    // environment nor a session bus that leads to one, and gives up at once.
+    void hideAccessibilityBuses();
+    // Call once the window is made: gives back what hideAccessibilityBuses hid, for the libraries that read it
+    // later (GIO, which follows the desktop's sound settings over the session bus) and for the processes the game
+    // starts. With `isSessionBusSilent` the session bus stays hidden: it did not answer, and the game goes on
+    // without it, as where there is none.
+    void showAccessibilityBuses(bool isSessionBusSilent);
+
 private:
     std::vector<const char *> readAtStart; // the names of the variables set here for the toolkit's start
+    // The values hideAccessibilityBuses replaced (an unset variable as nothing).
+    std::optional<QByteArray> hiddenSessionBus;
+    std::optional<QByteArray> hiddenAccessibilityBus;
 };
 
 } // namespace selvarin
