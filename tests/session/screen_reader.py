@@ -12,6 +12,7 @@
     reader.news(events)                         # what the announcer told in those events, in order
     click(reader.point_on_screen(element))      # a real click through the X server, where the element is
     click(reader.point_in_window(element), window=x_window_id)   # the same place in another window of the game
+    reader.rectangle_in_window(element)         # where it lies in the window: x, y, width, height
     miss(reader, given_cell(reader))            # a click on a given tile's cell, once the miss box counts it
 
 Element names say where a tile holder is and what it shows: "3行5列　學" for a board cell, "3行5列の答え　學" for its
@@ -175,6 +176,12 @@ class ScreenReader:
         extents = element.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         across = extents.width // 2 if x is None else (x if x >= 0 else extents.width + x)
         return extents.x + across, extents.y + extents.height // 2
+
+    def rectangle_in_window(self, element):
+        """Where `element` lies from the top left corner of the window's client area: x, y, width, height."""
+        extents = element.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        origin = self.window.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return extents.x - origin.x, extents.y - origin.y, extents.width, extents.height
 
     def point_in_window(self, element):
         """The centre of `element` from the top left corner of the window's client area."""
