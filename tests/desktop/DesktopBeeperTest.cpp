@@ -57,7 +57,7 @@ public:
     {
     }
 
-    bool play(const QByteArray &themeName, std::uint32_t id) override
+    bool play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy) override
     {
         std::unique_lock lock(script->mutex);
         script->themeNames << themeName;
@@ -67,7 +67,7 @@ public:
         script->isWaitingAtGate = false;
         if (!script->answers) {
             lock.unlock();
-            return real.play(themeName, id);
+            return real.play(themeName, id, startBy);
         }
         // A test that polls may beep more often than it gave answers for: the sound then fails.
         if (script->answers->empty())

@@ -14,6 +14,8 @@
                                                          # where PulseAudio is not installed; skips without either
         recording = session.record_sound(server)
         recording.peak()                                 # the loudest sample heard so far, 0 to 1
+        recording.peak(start)                            # the same from sample `start` on; recording.length() is
+                                                         # how many samples were recorded so far
         pid = session.service_pid(SESSION_BUS)           # a server of the session: SESSION_BUS, ACCESSIBILITY_BUS,
                                                          # ACCESSIBILITY_REGISTRY (once something has asked for it)
         with session.frozen(pid):                        # stopped with SIGSTOP, as a hung server behaves; SIGCONT after
@@ -558,14 +560,23 @@ class DesktopSession:
 
 
 class SoundRecording:
-    """What a recorder started by DesktopSession.record_sound has written so far."""
+    """What a recorder started by DesktopSession.record_sound has written so far: RATE samples a second, mono."""
+
+    RATE = 44100
 
     def __init__(self, path):
         self.path = path
 
-    def peak(self):
-        """The largest amplitude recorded so far, as a fraction of full scale (0 for silence)."""
+    def length(self):
+        """How many samples have been recorded so far: the sound server's own clock, which runs on while this
+        process or the game is slow, and stands while the server is stopped."""
+        return os.path.getsize(self.path) // 2
+
+    def peak(self, start=0):
+        """The largest amplitude recorded so far from sample `start` on, as a fraction of full scale (0 for
+        silence)."""
         with open(self.path, "rb") as recorded:
+            recorded.seek(start * 2)
             data = recorded.read()
         samples = array.array("h")
         samples.frombytes(data[:len(data) // 2 * 2])
