@@ -200,7 +200,7 @@ void DesktopBeeper::beep()
     hasFallenBack = false;
     const std::chrono::milliseconds bound = hasAnswered ? SoundStartBound : FirstSoundStartBound;
     thread->play(settings->themeName, waitingId, std::chrono::steady_clock::now() + bound - AnswerTime);
-    QTimer::singleShot(bound, &receiver, [this, id = waitingId] { late(id); });
+    afterBound(bound, [this, id = waitingId] { late(id); });
 }
 
 void DesktopBeeper::answered(std::uint32_t id, bool isStarted)
@@ -224,5 +224,10 @@ void DesktopBeeper::late(std::uint32_t id)
 }
 
 void DesktopBeeper::beepToolkit() { QApplication::beep(); }
+
+void DesktopBeeper::afterBound(std::chrono::milliseconds bound, std::function<void()> passed)
+{
+    QTimer::singleShot(bound, &receiver, std::move(passed));
+}
 
 } // namespace selvarin

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace selvarin {
@@ -49,6 +50,9 @@ public:
 protected:
     // The toolkit's beep; tests replace it to count.
     virtual void beepToolkit();
+    // Calls `passed` on the window's thread once `bound` has passed; tests replace it to pass bounds when they
+    // choose, so that what they check does not hang on how fast a loaded machine runs the sound thread.
+    virtual void afterBound(std::chrono::milliseconds bound, std::function<void()> passed);
 
 private:
     class SoundSettings;
