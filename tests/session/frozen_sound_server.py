@@ -11,7 +11,7 @@ import unittest
 
 from desktop_session import AUDIBLE, SOUND_SERVER_PACKAGE, SOUND_TIMEOUT_SECONDS, DesktopSession, SoundRecording, \
     wait_for
-from screen_reader import EMPTY, SET_UP, TIME_BOX, ScreenReader, click, given_cell, kanji_of, miss
+from screen_reader import EMPTY, SET_UP, ScreenReader, click, given_cell, kanji_of, miss, ticks
 from x_bell import BellWatcher
 
 SELVARIN = None
@@ -55,7 +55,6 @@ class FrozenSoundServer(unittest.TestCase):
                 # Each miss on a cell of its own: a second press on the same cell within the double-click time is no
                 # click of its own.
                 givens = [cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY][:FROZEN_MISSES + 2]
-                clock = reader.named(TIME_BOX)
                 if frozen_from == "mid-game":
                     miss(reader, givens.pop(0))
                     wait_for(lambda: recording.peak() > AUDIBLE, "the first miss to be heard", SOUND_TIMEOUT_SECONDS)
@@ -78,11 +77,8 @@ class FrozenSoundServer(unittest.TestCase):
                                  AT_ONCE_SECONDS)
                         print(f"frozen miss {frozen_miss}: counted after {counted * 1000:.0f} ms, "
                               f"bell after {(time.monotonic() - started) * 1000:.0f} ms")
-                    # Two ticks: the game's event loop has passed every bound it set for the last miss's sound.
-                    for tick in (1, 2):
-                        shown = reader.text_of(clock)
-                        wait_for(lambda: reader.text_of(clock) != shown, f"the clock to tick ({tick})",
-                                 AT_ONCE_SECONDS)
+                    # The game's event loop has passed every bound it set for the last miss's sound.
+                    ticks(reader, 3)
                     self.assertEqual(bell.count(), FROZEN_MISSES, "a bell too many")
                     thawed_at = recording.length()
                     stood = time.monotonic() - stopped

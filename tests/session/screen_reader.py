@@ -14,6 +14,7 @@
     click(reader.point_in_window(element), window=x_window_id)   # the same place in another window of the game
     reader.rectangle_in_window(element)         # where it lies in the window: x, y, width, height
     miss(reader, given_cell(reader))            # a click on a given tile's cell, once the miss box counts it
+    ticks(reader, 3)                            # once the clock has ticked three times
 
 Element names say where a tile holder is and what it shows: "3行5列　學" for a board cell, "3行5列の答え　學" for its
 answer cell while the answer is shown ("3行5列の答え" while it is hidden), "使用する漢字4　學" for a palette
@@ -194,6 +195,21 @@ def given_cell(reader):
     """The first board cell that holds a given tile, once problem 1 is set up: a click on it is a miss."""
     return wait_for(lambda: next((cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY), None),
                     "problem 1's given tiles")
+
+
+# A tick shows within this of the last one, also on a loaded machine.
+TICK_TIMEOUT_SECONDS = 5
+
+
+def ticks(reader, count):
+    """Waits until the time box has changed `count` times. With the clock running, the game's event loop has then run
+    on by at least count - 1 seconds, and past every bound it set before the first (a miss's sound is given at most
+    one second, so three ticks are past it even where the clock's timer fires a little early)."""
+    clock = reader.named(TIME_BOX)
+    for tick in range(1, count + 1):
+        shown = ScreenReader.text_of(clock)
+        wait_for(lambda: ScreenReader.text_of(clock) != shown, f"the clock to tick ({tick} of {count})",
+                 TICK_TIMEOUT_SECONDS)
 
 
 def miss(reader, given, timeout=START_TIMEOUT_SECONDS):
