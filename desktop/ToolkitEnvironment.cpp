@@ -12,6 +12,8 @@ namespace {
 
 constexpr auto SessionBusVariable = "DBUS_SESSION_BUS_ADDRESS";
 constexpr auto AccessibilityBusVariable = "AT_SPI_BUS_ADDRESS";
+// Read by GTK when it starts (gtk_init), and never again.
+constexpr auto NoGtkAccessibilityVariable = "NO_AT_BRIDGE";
 // No transport of this name exists, so connecting fails at once.
 constexpr auto NoBus = "disabled:";
 
@@ -61,6 +63,10 @@ ToolkitEnvironment::ToolkitEnvironment()
     if (needsSharedMemoryOff()) {
         qputenv("QT_XCB_NO_MITSHM", "1");
         readAtStart.push_back("QT_XCB_NO_MITSHM");
+    }
+    if (!qEnvironmentVariableIsSet(NoGtkAccessibilityVariable)) {
+        qputenv(NoGtkAccessibilityVariable, "1");
+        readAtStart.push_back(NoGtkAccessibilityVariable);
     }
     // The accessibility bridge stays off and the settings are read without being watched, as they would be with
     // the bus gone.

@@ -20,6 +20,11 @@ public:
     // Unless the user has set QT_XCB_NO_MITSHM, or SELVARIN_MITSHM=1, the X11 backend is to send the window's
     // pixels over its connection instead of through MIT-SHM shared memory.
     //
+    // Unless the user has set NO_AT_BRIDGE, GTK, which GTK's platform theme starts inside the toolkit's start, is
+    // to leave out its own bridge to screen readers: it would connect to the accessibility bus with no bound (a
+    // frozen one keeps the window from ever showing), and would show screen readers a second application of the
+    // game's, with no window. The game's widgets are the toolkit's, which its own bridge tells of.
+    //
     // Where neither the environment nor the runtime folder names a session bus, the D-Bus libraries would start
     // a dbus-daemon through the X server ("autolaunch"), and that daemon outlives the game: Qt's, which the
     // accessibility bridge asks for the bus once the window is made, GIO's, through which the desktop's sound

@@ -18,6 +18,7 @@ constexpr const char *NoSharedMemory = "QT_XCB_NO_MITSHM";
 constexpr const char *KeepSharedMemory = "SELVARIN_MITSHM";
 constexpr const char *SessionBus = "DBUS_SESSION_BUS_ADDRESS";
 constexpr const char *AccessibilityBus = "AT_SPI_BUS_ADDRESS";
+constexpr const char *NoGtkAccessibility = "NO_AT_BRIDGE";
 
 // A null QByteArray stands for a variable that is not set, an empty one for a variable set to nothing.
 QByteArray valueOf(const char *name) { return qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray(); }
@@ -50,6 +51,8 @@ class ToolkitEnvironmentTest : public QObject {
 private slots:
     void setsOnlyWhatTheUserLeftOpen_data();
     void setsOnlyWhatTheUserLeftOpen();
+    void keepsGtkOffTheAccessibilityBusWhileTheToolkitStarts_data();
+    void keepsGtkOffTheAccessibilityBusWhileTheToolkitStarts();
     void hidesTheAccessibilityBusesWhileTheWindowIsMade_data();
     void hidesTheAccessibilityBusesWhileTheWindowIsMade();
 };
@@ -100,6 +103,26 @@ void ToolkitEnvironmentTest::setsOnlyWhatTheUserLeftOpen()
     QCOMPARE(valueOf(SessionBus), bus);
     if (busSocket >= 0)
         ::close(busSocket);
+}
+
+void ToolkitEnvironmentTest::keepsGtkOffTheAccessibilityBusWhileTheToolkitStarts_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("whileStarting");
+    QTest::newRow("nothing chosen") << QByteArray() << QByteArray("1");
+    QTest::newRow("the user's own, even 0") << QByteArray("0") << QByteArray("0");
+}
+
+void ToolkitEnvironmentTest::keepsGtkOffTheAccessibilityBusWhileTheToolkitStarts()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, whileStarting);
+    setOrUnset(NoGtkAccessibility, user);
+    ToolkitEnvironment environment;
+    QCOMPARE(valueOf(NoGtkAccessibility), whileStarting);
+    // Not left to the processes the game starts.
+    environment.takeBack();
+    QCOMPARE(valueOf(NoGtkAccessibility), user);
 }
 
 void ToolkitEnvironmentTest::hidesTheAccessibilityBusesWhileTheWindowIsMade_data()

@@ -17,6 +17,7 @@ WINDOW_TIMEOUT_SECONDS = 15
 # A tick comes within a second and a miss shows within a tenth of one; a window that waits on a frozen server shows
 # neither within this.
 AT_ONCE_SECONDS = 5
+GTK_THEME = {"QT_QPA_PLATFORMTHEME": "gtk3"}
 # What the game says where a server did not answer at its start, by server: the words that name it.
 NAMED_AS = {SESSION_BUS: "the session bus at ", ACCESSIBILITY_BUS: "the accessibility bus at ",
             ACCESSIBILITY_REGISTRY: "the accessibility registry "}
@@ -43,7 +44,7 @@ class Places:
 class FrozenDesktopServices(unittest.TestCase):
     """Each test opens a desktop session of its own, so each runs in a test process of its own (see CMakeLists)."""
 
-    def play_with_frozen(self, service, before_start):
+    def play_with_frozen(self, service, before_start, environment=None):
         with DesktopSession() as session:
             # The guide is the game itself where the server freezes mid-game; before the start, one that is ended.
             guide, window, reader = start_game_with_screen_reader(session, SELVARIN)
@@ -57,7 +58,7 @@ class FrozenDesktopServices(unittest.TestCase):
             errors_path = os.path.join(session.folder, "game-errors.txt")
             with session.frozen(server), open(errors_path, "w", encoding="utf-8") as errors:
                 started = time.monotonic()
-                game = session.start_game(SELVARIN, stderr=errors)
+                game = session.start_game(SELVARIN, environment, stderr=errors)
                 window = session.wait_for_x_window(game, WINDOW_TIMEOUT_SECONDS)
                 print(f"window shown {time.monotonic() - started:.2f} s after the start")
                 self.play(session, game, window, places)
@@ -108,6 +109,16 @@ class FrozenDesktopServices(unittest.TestCase):
 
     def test_accessibility_registry_frozen_mid_game(self):
         self.play_with_frozen(ACCESSIBILITY_REGISTRY, before_start=False)
+
+    # Under GTK's platform theme, as GNOME and Xfce start the game: the toolkit's start starts GTK too.
+    def test_session_bus_frozen_before_the_start_under_gtk(self):
+        self.play_with_frozen(SESSION_BUS, before_start=True, environment=GTK_THEME)
+
+    def test_accessibility_bus_frozen_before_the_start_under_gtk(self):
+        self.play_with_frozen(ACCESSIBILITY_BUS, before_start=True, environment=GTK_THEME)
+
+    def test_accessibility_registry_frozen_before_the_start_under_gtk(self):
+        self.play_with_frozen(ACCESSIBILITY_REGISTRY, before_start=True, environment=GTK_THEME)
 
 
 if __name__ == "__main__":
