@@ -290,10 +290,14 @@ std::optional<SilentService> AccessibilityServicesCheck::silentService(const QBy
 
 QByteArray displayAccessibilityBusAddress()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    // The bridge reads it on the X11 backend only. Others may offer an X11 interface without a connection: the
+    // offscreen backend does.
+    if (!qGuiApp || !QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
         return {};
-    xcb_connection_t *connection = x11->connection();
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return {};
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
         xcb_intern_atom_reply(connection,
                               xcb_intern_atom(connection, true, std::strlen(DisplayBusProperty), DisplayBusProperty),
