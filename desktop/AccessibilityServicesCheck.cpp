@@ -59,7 +59,6 @@ public:
     Error &operator=(const Error &) = delete;
 
     DBusError *operator&() { return &error; }
-    bool isSet() const { return dbus_error_is_set(&error); }
     bool isTimeout() const
     {
         return dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT)
