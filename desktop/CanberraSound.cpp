@@ -16,6 +16,14 @@ constexpr auto WarningDescription = "警告音";
 // libcanberra's own theme, which plays where the desktop names none.
 constexpr auto DefaultThemeName = "freedesktop";
 
+// A sound that no theme has: asked for with the server's sample cache allowed, it is first looked for there, which
+// takes a round trip to the server and plays nothing.
+constexpr auto AnswerOnlyEventId = "selvarin-answer-only";
+// The id of that request, never one of a warning sound's.
+constexpr std::uint32_t AnswerOnlyId = UINT32_MAX;
+
+bool isPast(std::chrono::steady_clock::time_point time) { return std::chrono::steady_clock::now() >= time; }
+
 // libcanberra's ALSA driver is what plays where no sound server answers. On a machine without a sound card
 // ALSA reports every failed attempt on stderr, eight lines a beep; the toolkit's beep stands in for the sound
 // then, so there is nothing for the player to read there.
@@ -60,10 +68,15 @@ ca_context *CanberraSound::openedContext()
     return made;
 }
 
-bool CanberraSound::play(const QByteArray &themeName, std::uint32_t id)
+bool CanberraSound::play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy)
 {
+    // The first sound connects to the server, which waits as long as the server does.
     ca_context *opened = openedContext();
-    if (!opened)
+    if (!opened || isPast(startBy))
+        return false;
+    ca_context_play(opened, AnswerOnlyId, CA_PROP_EVENT_ID, AnswerOnlyEventId, CA_PROP_CANBERRA_CACHE_CONTROL,
+                    "volatile", nullptr);
+    if (isPast(startBy))
         return false;
     // A desktop that stops naming a theme gets libcanberra's own back, as a game started then would.
     const QByteArray wantedTheme

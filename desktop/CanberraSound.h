@@ -20,7 +20,12 @@ public:
     CanberraSound(const QByteArray &applicationName, const QByteArray &applicationId);
     ~CanberraSound() override;
 
-    bool play(const QByteArray &themeName, std::uint32_t id) override;
+    // A sound server that is frozen keeps each of libcanberra's calls waiting without a bound, and answers the
+    // requests that waited as soon as it runs again: a sound asked for then would start late. So before the sound
+    // is asked for, the server is asked something that plays nothing, on the same connection; where that answer
+    // comes after `startBy`, the sound is never asked for. Only a server that stops between that answer and the
+    // sound's request (a fraction of a millisecond) can still start it late.
+    bool play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy) override;
     void cancel(std::uint32_t id) override;
 
 private:

@@ -87,10 +87,10 @@ public:
     {
     }
 
-    void play(const QByteArray &themeName, std::uint32_t id)
+    void play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy)
     {
-        post([themeName, id](SoundThread &thread) {
-            const bool isStarted = thread.sound->play(themeName, id);
+        post([themeName, id, startBy](SoundThread &thread) {
+            const bool isStarted = thread.sound->play(themeName, id, startBy);
             const std::lock_guard lock(thread.mutex);
             if (thread.receiver)
                 QMetaObject::invokeMethod(
@@ -198,9 +198,9 @@ void DesktopBeeper::beep()
     }
     waitingId = ++lastId; // from 1 on: 0 is no sound, and no game comes near 2^32 misses
     hasFallenBack = false;
-    thread->play(settings->themeName, waitingId);
-    QTimer::singleShot(hasAnswered ? SoundStartBound : FirstSoundStartBound, &receiver,
-                       [this, id = waitingId] { late(id); });
+    const std::chrono::milliseconds bound = hasAnswered ? SoundStartBound : FirstSoundStartBound;
+    thread->play(settings->themeName, waitingId, std::chrono::steady_clock::now() + bound - AnswerTime);
+    afterBound(bound, [this, id = waitingId] { late(id); });
 }
 
 void DesktopBeeper::answered(std::uint32_t id, bool isStarted)
@@ -224,5 +224,10 @@ void DesktopBeeper::late(std::uint32_t id)
 }
 
 void DesktopBeeper::beepToolkit() { QApplication::beep(); }
+
+void DesktopBeeper::afterBound(std::chrono::milliseconds bound, std::function<void()> passed)
+{
+    QTimer::singleShot(bound, &receiver, std::move(passed));
+}
 
 } // namespace selvarin

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace selvarin {
@@ -15,8 +16,8 @@ namespace selvarin {
 // Plays the theme's warning sound (see CanberraSound) on a thread of its own, so that a sound server that is
 // slow, frozen or gone never stops the window: beep() only hands the sound over and returns. Each miss is still
 // signalled once: where the sound cannot be started, or has not started within SoundStartBound (the first sound
-// within FirstSoundStartBound), or an earlier sound is still being started, the toolkit's beep sounds instead,
-// and a sound that starts after its miss was signalled so is stopped again.
+// within FirstSoundStartBound), or an earlier sound is still being started, the toolkit's beep sounds instead.
+// A sound that could not start in time is never started later; should one start all the same, it is stopped again.
 //
 // Where GNOME's sound settings are installed (org.gnome.desktop.sound), they are followed: with event sounds
 // off nothing sounds at all, and the chosen theme is played from. They are read at the first beep and again
@@ -29,6 +30,10 @@ public:
     // (100 to 190 ms measured on a busy machine here), so it is given longer.
     static constexpr std::chrono::milliseconds SoundStartBound{300};
     static constexpr std::chrono::milliseconds FirstSoundStartBound{1000};
+    // A sound that has not started this long before its bound is not started at all (see ThemeSound::play): the
+    // time the sound thread's answer takes to reach the window, so that a sound that starts is answered for before
+    // the toolkit's beep would stand in.
+    static constexpr std::chrono::milliseconds AnswerTime{50};
 
     // The desktop's sound through libcanberra. `applicationId` is the desktop entry's name, as given to
     // QGuiApplication::setDesktopFileName.
@@ -45,6 +50,9 @@ public:
 protected:
     // The toolkit's beep; tests replace it to count.
     virtual void beepToolkit();
+    // Calls `passed` on the window's thread once `bound` has passed; tests replace it to pass bounds when they
+    // choose, so that what they check does not hang on how fast a loaded machine runs the sound thread.
+    virtual void afterBound(std::chrono::milliseconds bound, std::function<void()> passed);
 
 private:
     class SoundSettings;

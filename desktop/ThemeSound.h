@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <cstdint>
 
 namespace selvarin {
@@ -13,8 +14,10 @@ class ThemeSound {
 public:
     virtual ~ThemeSound() = default;
     // Starts the warning sound from the sound theme `themeName` (libcanberra's default theme where it is
-    // empty), naming it `id`; true once it has started, false where it cannot be heard.
-    virtual bool play(const QByteArray &themeName, std::uint32_t id) = 0;
+    // empty), naming it `id`, if it can start by `startBy`; true once it has started, false where it cannot be
+    // heard or would start later. A sound the toolkit's beep has stood in for is then never heard late.
+    virtual bool play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy)
+        = 0;
     // Stops the sound `id` if it still plays.
     virtual void cancel(std::uint32_t id) = 0;
 };

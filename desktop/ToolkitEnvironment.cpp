@@ -10,6 +10,26 @@ namespace selvarin {
 
 namespace {
 
+constexpr auto SessionBusVariable = "DBUS_SESSION_BUS_ADDRESS";
+constexpr auto AccessibilityBusVariable = "AT_SPI_BUS_ADDRESS";
+// Read by GTK when it starts (gtk_init), and never again.
+constexpr auto NoGtkAccessibilityVariable = "NO_AT_BRIDGE";
+// No transport of this name exists, so connecting fails at once.
+constexpr auto NoBus = "disabled:";
+
+std::optional<QByteArray> valueOf(const char *name)
+{
+    return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+}
+
+void restore(const char *name, const std::optional<QByteArray> &value)
+{
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
 // The bus systemd's user session starts: the libraries look for it there when the environment names none.
 bool hasRuntimeFolderBus()
 {
@@ -22,7 +42,7 @@ bool hasRuntimeFolderBus()
 
 bool needsSessionBusBlocked()
 {
-    return !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") && !hasRuntimeFolderBus();
+    return !qEnvironmentVariableIsSet(SessionBusVariable) && !hasRuntimeFolderBus();
 }
 
 // Shared memory pays off for large images. This window's steady repaint is the time box, once a second, and
@@ -44,10 +64,14 @@ ToolkitEnvironment::ToolkitEnvironment()
         qputenv("QT_XCB_NO_MITSHM", "1");
         readAtStart.push_back("QT_XCB_NO_MITSHM");
     }
-    // No transport of this name exists, so connecting fails at once: the accessibility bridge stays off and
-    // the settings are read without being watched, as they would be with the bus gone.
+    if (!qEnvironmentVariableIsSet(NoGtkAccessibilityVariable)) {
+        qputenv(NoGtkAccessibilityVariable, "1");
+        readAtStart.push_back(NoGtkAccessibilityVariable);
+    }
+    // The accessibility bridge stays off and the settings are read without being watched, as they would be with
+    // the bus gone.
     if (needsSessionBusBlocked())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        qputenv(SessionBusVariable, NoBus);
 }
 
 void ToolkitEnvironment::takeBack()
@@ -55,6 +79,21 @@ void ToolkitEnvironment::takeBack()
     for (const char *name : readAtStart)
         qunsetenv(name);
     readAtStart.clear();
+}
+
+void ToolkitEnvironment::hideAccessibilityBuses()
+{
+    hiddenSessionBus = valueOf(SessionBusVariable);
+    hiddenAccessibilityBus = valueOf(AccessibilityBusVariable);
+    qputenv(SessionBusVariable, NoBus);
+    qunsetenv(AccessibilityBusVariable);
+}
+
+void ToolkitEnvironment::showAccessibilityBuses(bool isSessionBusSilent)
+{
+    if (!isSessionBusSilent)
+        restore(SessionBusVariable, hiddenSessionBus);
+    restore(AccessibilityBusVariable, hiddenAccessibilityBus);
 }
 
 } // namespace selvarin

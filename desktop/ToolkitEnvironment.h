@@ -1,6 +1,9 @@
 // The environment variables the game sets for the toolkit before it starts.
 #pragma once
 
+#include <QByteArray>
+
+#include <optional>
 #include <vector>
 
 namespace selvarin {
@@ -17,6 +20,11 @@ public:
     // Unless the user has set QT_XCB_NO_MITSHM, or SELVARIN_MITSHM=1, the X11 backend is to send the window's
     // pixels over its connection instead of through MIT-SHM shared memory.
     //
+    // Unless the user has set NO_AT_BRIDGE, GTK, which GTK's platform theme starts inside the toolkit's start, is
+    // to leave out its own bridge to screen readers: it would connect to the accessibility bus with no bound (a
+    // frozen one keeps the window from ever showing), and would show screen readers a second application of the
+    // game's, with no window. The game's widgets are the toolkit's, which its own bridge tells of.
+    //
     // Where neither the environment nor the runtime folder names a session bus, the D-Bus libraries would start
     // a dbus-daemon through the X server ("autolaunch"), and that daemon outlives the game: Qt's, which the
     // accessibility bridge asks for the bus once the window is made, GIO's, through which the desktop's sound
@@ -29,8 +37,21 @@ public:
     // starts inherits it.
     void takeBack();
 
+    // Call just before the window is made, where the toolkit's accessibility bridge is to stay off for this run:
+    // the bridge, made with the window's first widget, then finds neither an accessibility bus named in the
+    // environment nor a session bus that leads to one, and gives up at once.
+    void hideAccessibilityBuses();
+    // Call once the window is made: gives back what hideAccessibilityBuses hid, for the libraries that read it
+    // later (GIO, which follows the desktop's sound settings over the session bus) and for the processes the game
+    // starts. With `isSessionBusSilent` the session bus stays hidden: it did not answer, and the game goes on
+    // without it, as where there is none.
+    void showAccessibilityBuses(bool isSessionBusSilent);
+
 private:
     std::vector<const char *> readAtStart; // the names of the variables set here for the toolkit's start
+    // The values hideAccessibilityBuses replaced (an unset variable as nothing).
+    std::optional<QByteArray> hiddenSessionBus;
+    std::optional<QByteArray> hiddenAccessibilityBus;
 };
 
 } // namespace selvarin

@@ -1,4 +1,5 @@
 // The game's executable: opens the window, or says plainly why it cannot.
+#include "AccessibilityServicesCheck.h"
 #include "DesktopBeeper.h"
 #include "Form1.h"
 #include "FormStart.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,8 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     selvarin::ToolkitEnvironment environment;
+    // Asked while the toolkit starts, and answered before the window is made, where the toolkit would wait on them.
+    selvarin::AccessibilityServicesCheck accessibilityCheck;
     selvarin::holdBackStartMessages();
     QApplication application(argc, argv);
     selvarin::releaseStartMessages();
@@ -44,7 +48,15 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
 
     selvarin::DesktopBeeper beeper(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
+    const std::optional<selvarin::SilentService> silent
+        = accessibilityCheck.silentService(selvarin::displayAccessibilityBusAddress());
+    if (silent) {
+        std::fprintf(stderr, "%s\n", qPrintable(silent->line(selvarin::AccessibilityServicesCheck::Bound)));
+        environment.hideAccessibilityBuses();
+    }
     const std::unique_ptr<selvarin::Form1> window = selvarin::openForm(beeper);
+    if (silent)
+        environment.showAccessibilityBuses(silent->service == selvarin::AccessibilityService::SessionBus);
     window->show();
     return application.exec();
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -57,7 +59,7 @@ public:
     {
     }
 
-    bool play(const QByteArray &themeName, std::uint32_t id) override
+    bool play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy) override
     {
         std::unique_lock lock(script->mutex);
         script->themeNames << themeName;
@@ -67,7 +69,7 @@ public:
         script->isWaitingAtGate = false;
         if (!script->answers) {
             lock.unlock();
-            return real.play(themeName, id);
+            return real.play(themeName, id, startBy);
         }
         // A test that polls may beep more often than it gave answers for: the sound then fails.
         if (script->answers->empty())
@@ -88,7 +90,8 @@ private:
     CanberraSound real;
 };
 
-// A desktop beeper whose sound follows a script and whose toolkit beep is counted.
+// A desktop beeper whose sound follows a script, whose toolkit beep is counted, and whose start bounds pass only
+// when the test passes them.
 class ScriptedBeeper : public DesktopBeeper {
 public:
     explicit ScriptedBeeper(std::optional<QList<bool>> answers = std::nullopt)
@@ -105,13 +108,28 @@ public:
 
     QList<QByteArray> themeNames() const { return script->read(&SoundScript::themeNames); }
 
+    // Passes every start bound set so far, as the time running on would.
+    void passBounds()
+    {
+        for (const std::function<void()> &passed : std::exchange(waitingBounds, {}))
+            passed();
+    }
+
     const std::shared_ptr<SoundScript> script;
     int toolkitBeeps = 0;
+    QList<std::chrono::milliseconds> bounds; // each start bound set, in order
 
 protected:
     void beepToolkit() override { ++toolkitBeeps; }
+    void afterBound(std::chrono::milliseconds bound, std::function<void()> passed) override
+    {
+        bounds << bound;
+        waitingBounds.push_back(std::move(passed));
+    }
 
 private:
+    std::vector<std::function<void()>> waitingBounds;
+
     ScriptedBeeper(std::shared_ptr<SoundScript> script, std::optional<QList<bool>> answers)
         : DesktopBeeper(std::make_unique<FakeSound>(script)), script(std::move(script))
     {
@@ -248,7 +266,7 @@ void DesktopBeeperTest::fallsBackBeepByBeepOnlyWhereTheSoundFails()
     for (qsizetype beep = 0; beep < played.size(); ++beep)
         beeper.beepAndWait();
     // Once answered, a sound's start bound passing adds nothing.
-    QTest::qWait(int(2 * DesktopBeeper::FirstSoundStartBound.count()));
+    beeper.passBounds();
     QCOMPARE(beeper.themeNames().size(), played.size());
     QCOMPARE(beeper.toolkitBeeps, toolkitBeeps);
     QVERIFY(beeper.script->read(&SoundScript::cancelled).isEmpty());
@@ -273,7 +291,8 @@ void DesktopBeeperTest::aFrozenSoundServerNeverStopsTheWindow()
     beeper.beep();
     QTRY_VERIFY(beeper.script->read(&SoundScript::isWaitingAtGate));
     QCOMPARE(beeper.toolkitBeeps, 0);
-    QTRY_COMPARE(beeper.toolkitBeeps, 1);
+    beeper.passBounds();
+    QCOMPARE(beeper.toolkitBeeps, 1);
     for (int miss = 2; miss <= 3; ++miss) {
         beeper.beep();
         QCOMPARE(beeper.toolkitBeeps, miss);
@@ -288,8 +307,12 @@ void DesktopBeeperTest::aFrozenSoundServerNeverStopsTheWindow()
 
     // The server answers again: the next miss is its sound alone.
     beeper.beepAndWait();
+    beeper.passBounds();
     QCOMPARE(beeper.themeNames().size(), 2);
     QCOMPARE(beeper.toolkitBeeps, 3);
+    // The first sound, which connects to the server, was given the longer bound.
+    QCOMPARE(beeper.bounds, (QList<std::chrono::milliseconds>{DesktopBeeper::FirstSoundStartBound,
+                                                             DesktopBeeper::SoundStartBound}));
 }
 
 // Closing the game while its sound waits on a frozen server: the beeper goes at once, and its thread finishes
@@ -359,8 +382,9 @@ void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_da
 }
 
 // The real libcanberra context, on a machine made to have neither a sound server nor a sound card for
-// this test whatever it really has: the toolkit's beep stands in for every sound, and ALSA says nothing on
-// stderr; the sanitizers watch the context's use on its thread.
+// this test whatever it really has: the toolkit's beep stands in for every sound as soon as the sound has
+// failed (no start bound passes here, so none can be what brought it), and ALSA says nothing on stderr; the
+// sanitizers watch the context's use on its thread.
 void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly()
 {
     QFETCH(QByteArray, driver);

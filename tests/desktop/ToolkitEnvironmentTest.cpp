@@ -17,6 +17,8 @@ namespace {
 constexpr const char *NoSharedMemory = "QT_XCB_NO_MITSHM";
 constexpr const char *KeepSharedMemory = "SELVARIN_MITSHM";
 constexpr const char *SessionBus = "DBUS_SESSION_BUS_ADDRESS";
+constexpr const char *AccessibilityBus = "AT_SPI_BUS_ADDRESS";
+constexpr const char *NoGtkAccessibility = "NO_AT_BRIDGE";
 
 // A null QByteArray stands for a variable that is not set, an empty one for a variable set to nothing.
 QByteArray valueOf(const char *name) { return qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray(); }
@@ -49,6 +51,10 @@ class ToolkitEnvironmentTest : public QObject {
 private slots:
     void setsOnlyWhatTheUserLeftOpen_data();
     void setsOnlyWhatTheUserLeftOpen();
+    void keepsGtkOffTheAccessibilityBusWhileTheToolkitStarts_data();
+    void keepsGtkOffTheAccessibilityBusWhileTheToolkitStarts();
+    void hidesTheAccessibilityBusesWhileTheWindowIsMade_data();
+    void hidesTheAccessibilityBusesWhileTheWindowIsMade();
 };
 
 void ToolkitEnvironmentTest::setsOnlyWhatTheUserLeftOpen_data()
@@ -97,6 +103,66 @@ void ToolkitEnvironmentTest::setsOnlyWhatTheUserLeftOpen()
     QCOMPARE(valueOf(SessionBus), bus);
     if (busSocket >= 0)
         ::close(busSocket);
+}
+
+void ToolkitEnvironmentTest::keepsGtkOffTheAccessibilityBusWhileTheToolkitStarts_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("whileStarting");
+    QTest::newRow("nothing chosen") << QByteArray() << QByteArray("1");
+    QTest::newRow("the user's own, even 0") << QByteArray("0") << QByteArray("0");
+}
+
+void ToolkitEnvironmentTest::keepsGtkOffTheAccessibilityBusWhileTheToolkitStarts()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, whileStarting);
+    setOrUnset(NoGtkAccessibility, user);
+    ToolkitEnvironment environment;
+    QCOMPARE(valueOf(NoGtkAccessibility), whileStarting);
+    // Not left to the processes the game starts.
+    environment.takeBack();
+    QCOMPARE(valueOf(NoGtkAccessibility), user);
+}
+
+void ToolkitEnvironmentTest::hidesTheAccessibilityBusesWhileTheWindowIsMade_data()
+{
+    QTest::addColumn<QByteArray>("userBus");
+    QTest::addColumn<QByteArray>("userAccessibilityBus");
+    QTest::addColumn<bool>("isSessionBusSilent");
+    QTest::addColumn<QByteArray>("busAfterwards");
+    const QByteArray unset;
+    const QByteArray bus("unix:path=/run/user/1000/bus");
+    const QByteArray accessibilityBus("unix:path=/run/user/1000/at-spi/bus");
+    QTest::newRow("the session bus answered") << bus << unset << false << bus;
+    QTest::newRow("the session bus did not answer: it stays hidden") << bus << unset << true << QByteArray("disabled:");
+    QTest::newRow("the runtime folder's bus, not named") << unset << unset << false << unset;
+    QTest::newRow("an accessibility bus named too") << bus << accessibilityBus << false << bus;
+    QTest::newRow("an accessibility bus named, set to nothing") << bus << QByteArray("") << false << bus;
+}
+
+void ToolkitEnvironmentTest::hidesTheAccessibilityBusesWhileTheWindowIsMade()
+{
+    QFETCH(QByteArray, userBus);
+    QFETCH(QByteArray, userAccessibilityBus);
+    QFETCH(bool, isSessionBusSilent);
+    QFETCH(QByteArray, busAfterwards);
+    QTemporaryDir runtimeFolder;
+    QVERIFY(runtimeFolder.isValid());
+    const int busSocket = listenAt(runtimeFolder.filePath(QStringLiteral("bus")));
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    setOrUnset(SessionBus, userBus);
+    setOrUnset(AccessibilityBus, userAccessibilityBus);
+
+    ToolkitEnvironment environment;
+    environment.takeBack();
+    environment.hideAccessibilityBuses();
+    QCOMPARE(valueOf(SessionBus), QByteArray("disabled:"));
+    QCOMPARE(valueOf(AccessibilityBus), QByteArray());
+    environment.showAccessibilityBuses(isSessionBusSilent);
+    QCOMPARE(valueOf(SessionBus), busAfterwards);
+    QCOMPARE(valueOf(AccessibilityBus), userAccessibilityBus);
+    ::close(busSocket);
 }
 
 QTEST_GUILESS_MAIN(ToolkitEnvironmentTest)

@@ -7,6 +7,7 @@ set -uo pipefail
 game=$1
 version=$2
 failures=0
+session_tests=$(cd "$(dirname "$0")/../session" && pwd)
 errors=$(mktemp)
 server_pid= game_pid=
 # Whatever this script started is ended by its PID, also when it fails half-way.
@@ -93,6 +94,24 @@ wait_for() {
     return 1
 }
 
+# Whether the game's window shows more than three colours, as the painted form does: before its first paint it
+# shows one, or the two of the root window's weave. Reads the window's pixels from the X server (x_window.py of the
+# session tests).
+painted() {
+    local window
+    window=$(env DISPLAY="$display" xdotool search --onlyvisible --pid "$game_pid" | head -n 1)
+    [[ -n $window ]] || return 1
+    eval "$(env DISPLAY="$display" xdotool getwindowgeometry --shell "$window")"
+    PYTHONPATH=$session_tests python3 -c '
+import sys
+from x_window import XWindow
+display, window, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+with XWindow(display, window) as shown:
+    pixels = shown.picture((0, 0, width, height))
+colours = {pixels[index:index + 4] for index in range(0, len(pixels), 4)}
+sys.exit(0 if len(colours) > 3 else 1)' "$display" "$window" "$WIDTH" "$HEIGHT"
+}
+
 # The shared memory through which the X11 backend hands pixels over with MIT-SHM, mapped once the window
 # has been painted: a segment the X server made (memfd) or a System V one.
 shares_pixels() { grep -qE '/memfd:xorg|SYSV' "/proc/$game_pid/maps"; }
@@ -134,7 +153,11 @@ else
     # is loaded; the pixels go over the X connection.
     name="the display named on the command line"
     if start_on_named_display "$name" ""; then
-        sleep 1 # for the first paint, which would make the shared memory
+        # The first paint makes the shared memory, where it is used.
+        if ! wait_for 30 painted; then
+            echo "FAIL $name: the window was not painted"
+            failures=$((failures + 1))
+        fi
         if plugins=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$game_pid/maps" | sort -u); [[ -n $plugins ]]; then
             echo "FAIL $name: image-format plugins loaded: $plugins"
             failures=$((failures + 1))

@@ -3,7 +3,7 @@
 
     with DesktopSession() as session:                    # one per test process
         session.start_accessibility_bus()                # optional: what a screen reader needs
-        game = session.start_game(selvarin_path, {"EXTRA": "1"})   # a Popen
+        game = session.start_game(selvarin_path, {"EXTRA": "1"})   # a Popen (Popen's arguments may follow)
         window = session.wait_for_x_window(game)         # the X window id, once mapped
         application = session.accessible_application(game)   # pyatspi, after start_accessibility_bus
         helper = session.start_process("name", ["program", "argument"], {"VARIABLE": "value"})  # any other process
@@ -15,6 +15,12 @@
                                                          # where PulseAudio is not installed; skips without either
         recording = session.record_sound(server)
         recording.peak()                                 # the loudest sample heard so far, 0 to 1
+        recording.peak(start)                            # the same from sample `start` on; recording.length() is
+                                                         # how many samples were recorded so far
+        pid = session.service_pid(SESSION_BUS)           # a server of the session: SESSION_BUS, ACCESSIBILITY_BUS,
+                                                         # ACCESSIBILITY_REGISTRY (once something has asked for it)
+        with session.frozen(pid):                        # stopped with SIGSTOP, as a hung server behaves; SIGCONT after
+            ...
 
     wait_for(predicate, "what is waited for", timeout)   # polls; TimeoutError naming what was not seen
     retry(attempt, "what is tried for", attempts)        # calls attempt() until it returns something true, a bounded
@@ -83,6 +89,11 @@ SOUND_SERVER_PACKAGE = "pulseaudio"
 AUDIBLE = 0.05
 SOUND_TIMEOUT_SECONDS = 15
 PIPEWIRE_PROGRAMS = ("pipewire", "wireplumber", "pipewire-pulse")
+
+# The servers of the session that service_pid finds.
+SESSION_BUS = "the session bus"
+ACCESSIBILITY_BUS = "the accessibility bus"
+ACCESSIBILITY_REGISTRY = "the accessibility registry"
 
 
 def wait_for(predicate, what, timeout=START_TIMEOUT_SECONDS, interval=POLL_SECONDS):
@@ -158,6 +169,15 @@ def _is_alive(pid):
     except OSError:
         return False
     return state != "Z"
+
+
+def _command_of(pid):
+    """The process's command name (at most 15 characters), or "" once it has ended."""
+    try:
+        with open(f"/proc/{pid}/comm", encoding="utf-8", errors="replace") as command:
+            return command.read().strip()
+    except OSError:
+        return ""
 
 
 def _signal(pid, number):
@@ -411,6 +431,32 @@ class DesktopSession:
                                 capture_output=True, text=True, timeout=STOP_TIMEOUT_SECONDS, check=False)
         return answer.returncode == 0 and answer.stdout.split() == ["boolean", "true"]
 
+    def service_pid(self, service):
+        """The PID of one of the session's servers (SESSION_BUS, ACCESSIBILITY_BUS, ACCESSIBILITY_REGISTRY), once it
+        runs: the accessibility bus once start_accessibility_bus has started it, the registry once a client of the
+        accessibility bus has asked for it (the bus starts it then)."""
+        if service == SESSION_BUS:
+            return next(process.pid for name, process in self._processes if name == "dbus-daemon")
+        if service == ACCESSIBILITY_BUS:
+            launcher = next(process.pid for name, process in self._processes if name == "at-spi-bus-launcher")
+            return wait_for(lambda: next((pid for pid in _descendants_of(launcher)
+                                          if _command_of(pid) == "dbus-daemon"), None), "the accessibility bus")
+        if service == ACCESSIBILITY_REGISTRY:
+            # Started by the accessibility bus, which leaves it to this process, the session's reaper.
+            return wait_for(lambda: next((pid for pid in _descendants_of(os.getpid())
+                                          if _command_of(pid).startswith("at-spi2-registr")), None),
+                            "the accessibility registry")
+        raise ValueError(f"no server called {service!r}")
+
+    @contextlib.contextmanager
+    def frozen(self, pid):
+        """Stops the process with SIGSTOP, as a hung server behaves, until the block is left."""
+        os.kill(pid, signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            _signal(pid, signal.SIGCONT)
+
     def strays(self):
         """PIDs of live processes that no one here started and whose parent has ended: daemons that something
         started in the session has left behind (this process reaps the session's orphans, so they come here)."""
@@ -496,11 +542,12 @@ class DesktopSession:
 
     # -- the game -------------------------------------------------------------------------------------------------
 
-    def start_game(self, executable, environment=None, arguments=()):
-        """Starts the game on the session's display with its accessibility bridge on; returns its Popen."""
+    def start_game(self, executable, environment=None, arguments=(), **popen_arguments):
+        """Starts the game on the session's display with its accessibility bridge on; returns its Popen. The other
+        arguments go to subprocess.Popen."""
         game_environment = dict(QT_IN_SESSION)
         game_environment.update(environment or {})
-        return self.start_process("selvarin", [executable, *arguments], game_environment)
+        return self.start_process("selvarin", [executable, *arguments], game_environment, **popen_arguments)
 
     def wait_for_x_window(self, process, timeout=START_TIMEOUT_SECONDS):
         """The X window id (an int) of the process's first viewable top-level window, once it is mapped."""
@@ -528,14 +575,23 @@ class DesktopSession:
 
 
 class SoundRecording:
-    """What a recorder started by DesktopSession.record_sound has written so far."""
+    """What a recorder started by DesktopSession.record_sound has written so far: RATE samples a second, mono."""
+
+    RATE = 44100
 
     def __init__(self, path):
         self.path = path
 
-    def peak(self):
-        """The largest amplitude recorded so far, as a fraction of full scale (0 for silence)."""
+    def length(self):
+        """How many samples have been recorded so far: the sound server's own clock, which runs on while this
+        process or the game is slow, and stands while the server is stopped."""
+        return os.path.getsize(self.path) // 2
+
+    def peak(self, start=0):
+        """The largest amplitude recorded so far from sample `start` on, as a fraction of full scale (0 for
+        silence)."""
         with open(self.path, "rb") as recorded:
+            recorded.seek(start * 2)
             data = recorded.read()
         samples = array.array("h")
         samples.frombytes(data[:len(data) // 2 * 2])

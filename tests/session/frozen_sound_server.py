@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-# The real game with its sound server stopped (SIGSTOP, as a hung server behaves), once mid-game and once before the
-# game's first beep: every miss still counts at once and rings the X bell once, and the clock keeps ticking.
+# The real game with its sound server stopped (SIGSTOP, as a hung server behaves): before the game starts, before the
+# game's first beep and mid-game. Every miss still counts at once and rings the X bell once, the clock keeps ticking,
+# and once the server runs again nothing of the sounds the bell stood in for is heard, while the next miss is.
 import os
 import shutil
 import signal
@@ -8,8 +9,9 @@ import sys
 import time
 import unittest
 
-from desktop_session import AUDIBLE, SOUND_SERVER_PACKAGE, SOUND_TIMEOUT_SECONDS, DesktopSession, wait_for
-from screen_reader import EMPTY, SET_UP, TIME_BOX, ScreenReader, click, given_cell, kanji_of, miss
+from desktop_session import AUDIBLE, SOUND_SERVER_PACKAGE, SOUND_TIMEOUT_SECONDS, DesktopSession, SoundRecording, \
+    wait_for
+from screen_reader import EMPTY, SET_UP, ScreenReader, click, given_cell, kanji_of, miss, ticks
 from x_bell import BellWatcher
 
 SELVARIN = None
@@ -20,14 +22,20 @@ AT_ONCE_SECONDS = 5
 # How long a call over the accessibility bus may take: the game's window thread answers it, so a window that waits
 # for the sound answers late, and the read counts as not yet.
 READ_TIMEOUT_MILLISECONDS = 1000
-# How long the bells are listened to after the last miss, for a bell too many.
-AFTER_SECONDS = 1
+# A recording this quiet has heard nothing: the null sink adds no noise, and the start of a sound that was stopped
+# after a few milliseconds already reaches about 0.04.
+SILENT = 0.002
+# How much of the server's own time is listened to after it runs again, beyond the time it stood: it renders the
+# time it stood first, then what came in meanwhile. A sound asked for while it stood starts within milliseconds.
+LISTENED_SECONDS = 1.5
+# A sound has ended once the recording's last this many seconds are silent: the theme's bell has no pause this long.
+ENDED_SECONDS = 0.3
 
 
 class FrozenSoundServer(unittest.TestCase):
     """Each test opens a desktop session of its own, so each runs in a test process of its own (see CMakeLists)."""
 
-    def play_with_frozen_server(self, freeze_after_first_miss):
+    def play_with_frozen_server(self, frozen_from):
         # Frozen is PulseAudio itself; where PipeWire's servers stand in for it, stopping one of them is another case.
         if shutil.which("pulseaudio") is None:
             raise unittest.SkipTest(f"needs the Debian package {SOUND_SERVER_PACKAGE}, which is not installed")
@@ -36,48 +44,79 @@ class FrozenSoundServer(unittest.TestCase):
             server = session.start_sound_server()
             recording = session.record_sound(server)
             os.environ["GSETTINGS_BACKEND"] = "keyfile"  # the defaults: event sounds on
-            game = session.start_game(SELVARIN)
-            session.wait_for_x_window(game)
-            reader = ScreenReader(session.accessible_application(game)[0])
-            click(reader.point_on_screen(reader.named(SET_UP)))
-            given_cell(reader)
-            # Each miss on a cell of its own: a second press on the same cell within the double-click time is no
-            # click of its own.
-            givens = [cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY][:FROZEN_MISSES + 1]
-            clock = reader.named(TIME_BOX)
-            if freeze_after_first_miss:
-                miss(reader, givens[0])
-                wait_for(lambda: recording.peak() > AUDIBLE, "the first miss to be heard", SOUND_TIMEOUT_SECONDS)
-            from gi.repository import Atspi
-            Atspi.set_timeout(READ_TIMEOUT_MILLISECONDS, -1)
-            os.kill(server.process.pid, signal.SIGSTOP)
             try:
+                if frozen_from == "start":
+                    stopped = stop(server)
+                game = session.start_game(SELVARIN)
+                session.wait_for_x_window(game)
+                reader = ScreenReader(session.accessible_application(game)[0])
+                click(reader.point_on_screen(reader.named(SET_UP)))
+                given_cell(reader)
+                # Each miss on a cell of its own: a second press on the same cell within the double-click time is no
+                # click of its own.
+                givens = [cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY][:FROZEN_MISSES + 2]
+                if frozen_from == "mid-game":
+                    miss(reader, givens.pop(0))
+                    wait_for(lambda: recording.peak() > AUDIBLE, "the first miss to be heard", SOUND_TIMEOUT_SECONDS)
+                    # Stopped once its sound has ended, so that what the server renders after it runs again is only
+                    # what came in while it stood.
+                    ended = int(ENDED_SECONDS * SoundRecording.RATE)
+                    wait_for(lambda: recording.peak(recording.length() - ended) <= SILENT,
+                             "the first miss's sound to end", SOUND_TIMEOUT_SECONDS)
+                from gi.repository import Atspi
+                Atspi.set_timeout(READ_TIMEOUT_MILLISECONDS, -1)
+                if frozen_from != "start":
+                    stopped = stop(server)
                 with BellWatcher(session.display) as bell:
                     bell.ring_own_bell()
                     for frozen_miss in range(1, FROZEN_MISSES + 1):
                         started = time.monotonic()
-                        miss(reader, givens[frozen_miss], AT_ONCE_SECONDS)
+                        miss(reader, givens.pop(0), AT_ONCE_SECONDS)
                         counted = time.monotonic() - started
                         wait_for(lambda: bell.count() >= frozen_miss, f"the bell of frozen miss {frozen_miss}",
                                  AT_ONCE_SECONDS)
                         print(f"frozen miss {frozen_miss}: counted after {counted * 1000:.0f} ms, "
                               f"bell after {(time.monotonic() - started) * 1000:.0f} ms")
-                    shown = reader.text_of(clock)
-                    wait_for(lambda: reader.text_of(clock) != shown, "the clock to tick on", AT_ONCE_SECONDS)
-                    time.sleep(AFTER_SECONDS)
+                    # The game's event loop has passed every bound it set for the last miss's sound.
+                    ticks(reader, 3)
                     self.assertEqual(bell.count(), FROZEN_MISSES, "a bell too many")
-                    # Thawed, the sound that waited may start late; it is stopped, and rings no second bell.
+                    thawed_at = recording.length()
+                    stood = time.monotonic() - stopped
                     os.kill(server.process.pid, signal.SIGCONT)
-                    time.sleep(AFTER_SECONDS)
-                    self.assertEqual(bell.count(), FROZEN_MISSES, "a bell after the server came back")
+                    self.hear_nothing_late_and_the_next_miss(reader, givens.pop(0), recording, bell, thawed_at,
+                                                             stood)
             finally:
                 os.kill(server.process.pid, signal.SIGCONT)
 
+    def hear_nothing_late_and_the_next_miss(self, reader, given, recording, bell, thawed_at, stood):
+        """With the server running again: its recording of the time it stood and of LISTENED_SECONDS after is
+        silent; then a miss is heard through it, and rings no bell."""
+        listened = thawed_at + int((stood + LISTENED_SECONDS) * SoundRecording.RATE)
+        wait_for(lambda: recording.length() >= listened, "the server to render the time after it ran again",
+                 stood + LISTENED_SECONDS + AT_ONCE_SECONDS)
+        late = recording.peak(thawed_at)
+        print(f"peak amplitude after the server ran again: {late:.4f}")
+        self.assertLessEqual(late, SILENT, "a sound that the bell stood in for was heard late")
+        heard_from = recording.length()
+        miss(reader, given)
+        wait_for(lambda: recording.peak(heard_from) > AUDIBLE, "the miss after the thaw to be heard",
+                 SOUND_TIMEOUT_SECONDS)
+        self.assertEqual(bell.count(), FROZEN_MISSES, "a bell after the server came back")
+
     def test_a_server_frozen_mid_game(self):
-        self.play_with_frozen_server(freeze_after_first_miss=True)
+        self.play_with_frozen_server("mid-game")
 
     def test_a_server_frozen_before_the_first_beep(self):
-        self.play_with_frozen_server(freeze_after_first_miss=False)
+        self.play_with_frozen_server("first beep")
+
+    def test_a_server_frozen_before_the_start(self):
+        self.play_with_frozen_server("start")
+
+
+def stop(server):
+    """Stops the sound server with SIGSTOP; returns when, on this process's clock."""
+    os.kill(server.process.pid, signal.SIGSTOP)
+    return time.monotonic()
 
 
 if __name__ == "__main__":

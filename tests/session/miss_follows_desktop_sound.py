@@ -8,18 +8,16 @@ import math
 import os
 import subprocess
 import sys
-import time
 import unittest
 import wave
 
 from desktop_session import AUDIBLE, SOUND_TIMEOUT_SECONDS, DesktopSession, retry, wait_for
-from screen_reader import SET_UP, ScreenReader, click, given_cell, miss
+from screen_reader import SET_UP, ScreenReader, click, given_cell, miss, ticks
 from x_bell import BellWatcher
 
 SELVARIN = None
-# How long a miss, once made, is listened to for a sound that should not come; the heard miss's sound comes well
-# within it.
-SILENCE_SECONDS = 3
+# Clock ticks after a miss by which any sound or bell of it has come: the game gives a sound at most one second.
+TICKS_AFTER_A_MISS = 3
 LOUD_THEME_PEAK = 0.8  # the default theme's bell peaks near 0.3
 
 # Misses made, at most, to hear one after event sounds are switched back on; with the first, well below the ten
@@ -77,9 +75,11 @@ class MissFollowsDesktopSound(unittest.TestCase):
                 yield reader, given, recording, bell
 
     def test_a_miss_is_heard_through_the_sound_server_and_rings_no_bell(self):
-        with self.one_miss(event_sounds_on=True) as (_, _, recording, bell):
+        with self.one_miss(event_sounds_on=True) as (reader, _, recording, bell):
             wait_for(lambda: recording.peak() > AUDIBLE, "the miss to be heard", SOUND_TIMEOUT_SECONDS)
             print(f"peak amplitude of the first miss: {recording.peak():.3f}")
+            # Also not once the bound given to the sound has passed.
+            ticks(reader, TICKS_AFTER_A_MISS)
             self.assertEqual(bell.count(), 0, "the X bell rang as well as the theme's sound")
 
     def test_a_miss_is_played_from_the_desktop_sound_theme(self):
@@ -91,7 +91,7 @@ class MissFollowsDesktopSound(unittest.TestCase):
 
     def test_with_event_sounds_off_a_miss_is_silent_and_rings_no_bell(self):
         with self.one_miss(event_sounds_on=False) as (reader, given, recording, bell):
-            time.sleep(SILENCE_SECONDS)
+            ticks(reader, TICKS_AFTER_A_MISS)
             print(f"peak amplitude of the miss with event sounds off: {recording.peak():.3f}")
             self.assertLessEqual(recording.peak(), AUDIBLE)
             self.assertEqual(bell.count(), 0)

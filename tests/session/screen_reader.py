@@ -13,7 +13,9 @@
     reader.news(events)                         # what the announcer told in those events, in order
     click(reader.point_on_screen(element))      # a real click through the X server, where the element is
     click(reader.point_in_window(element), window=x_window_id)   # the same place in another window of the game
+    reader.rectangle_in_window(element)         # where it lies in the window: x, y, width, height
     miss(reader, given_cell(reader))            # a click on a given tile's cell, once the miss box counts it
+    ticks(reader, 3)                            # once the clock has ticked three times
 
 Element names say where a tile holder is and what it shows, the tile by its kanji and its reading: "3行5列　學（まなぶ）"
 for a board cell, "3行5列の答え　學（まなぶ）" for its answer cell while the answer is shown ("3行5列の答え" while it is
@@ -194,6 +196,12 @@ class ScreenReader:
         across = extents.width // 2 if x is None else (x if x >= 0 else extents.width + x)
         return extents.x + across, extents.y + extents.height // 2
 
+    def rectangle_in_window(self, element):
+        """Where `element` lies from the top left corner of the window's client area: x, y, width, height."""
+        extents = element.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        origin = self.window.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return extents.x - origin.x, extents.y - origin.y, extents.width, extents.height
+
     def point_in_window(self, element):
         """The centre of `element` from the top left corner of the window's client area."""
         x, y = self.point_on_screen(element)
@@ -206,6 +214,21 @@ def given_cell(reader):
     names = reader.names
     return wait_for(lambda: next((cell for cell in reader.cells() if names.tile_of(cell.name) != names.empty), None),
                     "problem 1's given tiles")
+
+
+# A tick shows within this of the last one, also on a loaded machine.
+TICK_TIMEOUT_SECONDS = 5
+
+
+def ticks(reader, count):
+    """Waits until the time box has changed `count` times. With the clock running, the game's event loop has then run
+    on by at least count - 1 seconds, and past every bound it set before the first (a miss's sound is given at most
+    one second, so three ticks are past it even where the clock's timer fires a little early)."""
+    clock = reader.named(TIME_BOX)
+    for tick in range(1, count + 1):
+        shown = ScreenReader.text_of(clock)
+        wait_for(lambda: ScreenReader.text_of(clock) != shown, f"the clock to tick ({tick} of {count})",
+                 TICK_TIMEOUT_SECONDS)
 
 
 def miss(reader, given, timeout=START_TIMEOUT_SECONDS):
