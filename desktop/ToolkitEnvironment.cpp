@@ -1,10 +1,13 @@
-// What the game tells the toolkit through the environment: no MIT-SHM, no session bus of its own.
+// What the game tells the toolkit before it starts: no MIT-SHM, no session bus of its own, no desktop theme.
 #include "ToolkitEnvironment.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <sys/stat.h>
+
+#include <utility>
 
 namespace selvarin {
 
@@ -36,10 +39,22 @@ bool needsSharedMemoryOff()
     return !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && qgetenv(KeepX11SharedMemoryVariable) != "1";
 }
 
+// The toolkit takes the first theme it finds of the player's choice and then the desktop's. Where the desktop
+// is taken to have no settings for the program, its list holds only the toolkit's generic theme, the same
+// as on a desktop the toolkit does not know; a theme the player named still comes first.
+bool needsDesktopLookOff(bool isThemeNamedOnCommandLine)
+{
+    return !isThemeNamedOnCommandLine && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME");
+}
+
 } // namespace
 
-ToolkitEnvironment::ToolkitEnvironment()
+ToolkitEnvironment::ToolkitEnvironment(bool isThemeNamedOnCommandLine)
 {
+    if (needsDesktopLookOff(isThemeNamedOnCommandLine)) {
+        QGuiApplication::setDesktopSettingsAware(false);
+        isDesktopLookOff = true;
+    }
     if (needsSharedMemoryOff()) {
         qputenv("QT_XCB_NO_MITSHM", "1");
         readAtStart.push_back("QT_XCB_NO_MITSHM");
@@ -55,6 +70,8 @@ void ToolkitEnvironment::takeBack()
     for (const char *name : readAtStart)
         qunsetenv(name);
     readAtStart.clear();
+    if (std::exchange(isDesktopLookOff, false))
+        QGuiApplication::setDesktopSettingsAware(true);
 }
 
 } // namespace selvarin

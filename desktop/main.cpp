@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(selvarin::startFailureLine()));
         return EXIT_FAILURE;
     }
-    selvarin::ToolkitEnvironment environment;
+    selvarin::ToolkitEnvironment environment(commandLine.namesPlatformTheme);
     selvarin::holdBackStartMessages();
     QApplication application(argc, argv);
     selvarin::releaseStartMessages();
