@@ -1,5 +1,6 @@
 // The game's executable: opens the window, or says plainly why it cannot.
 #include "DesktopBeeper.h"
+#include "DesktopInputSettings.h"
 #include "Form1.h"
 #include "FormStart.h"
 #include "ProgramStart.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     selvarin::releaseStartMessages();
     environment.takeBack();
+    selvarin::followDesktopInputSettings(application);
     selvarin::installToolkitTranslations(application, QLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
 
