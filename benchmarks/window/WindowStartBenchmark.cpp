@@ -1,6 +1,6 @@
 // Starts window programs in turn on a private X server and reports, for each, the time until its window is
-// mapped, until its first drawing and until its first complete picture, its peak memory, and the CPU time
-// and wakeups of an idle second with its clock running.
+// mapped, until its first drawing and until its first complete picture with the CPU time spent until then,
+// its peak memory, and the CPU time and wakeups of an idle second with its clock running.
 //
 // Usage: window_start_benchmark [--rounds N] [--idle SECONDS] [--desktop NAME] LABEL=COMMAND...
 // COMMAND is split at blanks; leading NAME=VALUE words go into its environment. --desktop names the desktop
@@ -65,6 +65,7 @@ struct Sample {
     double mapMilliseconds = 0;
     double firstDrawingMilliseconds = 0;
     double completePictureMilliseconds = 0;
+    double startCpuMilliseconds = 0;
     double peakMebibytes = 0;
     double cpuMillisecondsPerSecond = 0;
     double serverCpuMillisecondsPerSecond = 0;
@@ -246,6 +247,8 @@ public:
         sample.mapMilliseconds = since(picture.mapped);
         sample.firstDrawingMilliseconds = since(picture.firstDrawing);
         sample.completePictureMilliseconds = since(picture.lastDrawing);
+        // Idle since its last drawing, the program has spent on its start what it has spent so far.
+        sample.startCpuMilliseconds = readCounters(pid).cpuMilliseconds;
         std::this_thread::sleep_until(picture.mapped + SettleTime / 3);
         clickSetUpButton(picture.window);
         std::this_thread::sleep_until(picture.mapped + SettleTime);
@@ -381,6 +384,7 @@ const Metric Metrics[] = {
     {"time to map, ms", "%8.1f", &Sample::mapMilliseconds},
     {"time to the first drawing, ms", "%8.1f", &Sample::firstDrawingMilliseconds},
     {"time to the first complete picture, ms", "%8.1f", &Sample::completePictureMilliseconds},
+    {"CPU time until then, ms", "%8.1f", &Sample::startCpuMilliseconds},
     {"peak RSS, MiB", "%8.2f", &Sample::peakMebibytes},
     {"idle CPU with the clock running, ms/s", "%8.3f", &Sample::cpuMillisecondsPerSecond},
     {"X server CPU meanwhile, ms/s", "%8.3f", &Sample::serverCpuMillisecondsPerSecond},
