@@ -234,7 +234,12 @@ public:
                                                 "DISPLAY=" + server.display, "QT_QPA_PLATFORM=xcb"};
         if (!desktop.empty())
             environment.push_back("XDG_CURRENT_DESKTOP=" + desktop);
-        environment.insert(environment.end(), program.environment.begin(), program.environment.end());
+        // A program's own setting replaces the common one: the C library reads the first of two.
+        for (const std::string &variable : program.environment) {
+            const std::string name = variable.substr(0, variable.find('=') + 1);
+            std::erase_if(environment, [&name](const std::string &common) { return common.rfind(name, 0) == 0; });
+            environment.push_back(variable);
+        }
         drainEvents();
         const auto started = Clock::now();
         const Child child(spawn(program.arguments, environment));
