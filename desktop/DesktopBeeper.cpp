@@ -113,7 +113,8 @@ DesktopBeeper::DesktopBeeper(const QString &applicationName, const QString &appl
 }
 
 DesktopBeeper::DesktopBeeper(std::unique_ptr<ThemeSound> sound, SettingsMaker makeSettings)
-    : makeSettings(std::move(makeSettings)), thread(std::make_shared<SoundThread>(std::move(sound), &receiver,
+    : makeSettings(std::move(makeSettings)),
+      thread(std::make_shared<SoundThread>(std::move(sound), &receiver,
                                            [this](std::uint32_t id, bool isStarted) { answered(id, isStarted); }))
 {
 }

@@ -39,9 +39,9 @@ bool needsSharedMemoryOff()
     return !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && qgetenv(KeepX11SharedMemoryVariable) != "1";
 }
 
-// The toolkit takes the first theme it finds of the player's choice and then the desktop's. Where the desktop
-// is taken to have no settings for the program, its list holds only the toolkit's generic theme, the same
-// as on a desktop the toolkit does not know; a theme the player named still comes first.
+// The toolkit takes the first theme it finds of the one the player named and then the desktop's. With the
+// desktop's settings off, the desktop adds none to that list: the toolkit's generic theme is taken, as on a
+// desktop it does not know, and a theme the player named would still come first.
 bool needsDesktopLookOff(bool isThemeNamedOnCommandLine)
 {
     return !isThemeNamedOnCommandLine && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME");

@@ -18,7 +18,8 @@ public:
     // start without the desktop's own: the window's face, fonts and colours are fixed, and where the desktop is
     // GNOME, Xfce, MATE, Cinnamon or LXDE the desktop's theme is GTK's, which brings all of GTK 3 and its
     // libraries into the game for nothing a player sees. What a player does notice of the desktop's settings
-    // in this window, the double-click interval and the cursor's blink, is read without it.
+    // in this window, the double-click interval and the cursor's blink, is read without it
+    // (DesktopInputSettings.h).
     //
     // Unless the user has set QT_XCB_NO_MITSHM, or SELVARIN_MITSHM=1, the X11 backend is to send the window's
     // pixels over its connection instead of through MIT-SHM shared memory.
