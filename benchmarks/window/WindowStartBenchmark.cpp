@@ -1,6 +1,7 @@
 // Starts window programs in turn on a private X server and reports, for each, the time until its window is
 // mapped, until its first drawing and until its first complete picture with the CPU time spent until then,
-// its peak memory, and the CPU time and wakeups of an idle second with its clock running.
+// its peak memory and the libraries it has mapped, and the CPU time and wakeups of an idle second with its
+// clock running.
 //
 // Usage: window_start_benchmark [--rounds N] [--idle SECONDS] [--desktop NAME] LABEL=COMMAND...
 // COMMAND is split at blanks; leading NAME=VALUE words go into its environment. --desktop names the desktop
@@ -67,6 +68,7 @@ struct Sample {
     double completePictureMilliseconds = 0;
     double startCpuMilliseconds = 0;
     double peakMebibytes = 0;
+    double librariesMapped = 0;
     double cpuMillisecondsPerSecond = 0;
     double serverCpuMillisecondsPerSecond = 0;
     double wakeupsPerSecond = 0;
@@ -186,6 +188,20 @@ Counters readCounters(pid_t pid)
     return counters;
 }
 
+// The shared libraries and plugins in the process's memory map, each counted once.
+double librariesMapped(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::vector<std::string> libraries;
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+            libraries.push_back(line.substr(path));
+    }
+    std::sort(libraries.begin(), libraries.end());
+    return double(std::unique(libraries.begin(), libraries.end()) - libraries.begin());
+}
+
 double peakMebibytes(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -269,6 +285,7 @@ public:
         sample.serverCpuMillisecondsPerSecond = (serverAfter.cpuMilliseconds - serverBefore.cpuMilliseconds) / seconds;
         sample.wakeupsPerSecond = double(after.wakeups - before.wakeups) / seconds;
         sample.peakMebibytes = peakMebibytes(pid);
+        sample.librariesMapped = librariesMapped(pid);
         return sample;
     }
 
@@ -391,6 +408,7 @@ const Metric Metrics[] = {
     {"time to the first complete picture, ms", "%8.1f", &Sample::completePictureMilliseconds},
     {"CPU time until then, ms", "%8.1f", &Sample::startCpuMilliseconds},
     {"peak RSS, MiB", "%8.2f", &Sample::peakMebibytes},
+    {"libraries mapped", "%8.0f", &Sample::librariesMapped},
     {"idle CPU with the clock running, ms/s", "%8.3f", &Sample::cpuMillisecondsPerSecond},
     {"X server CPU meanwhile, ms/s", "%8.3f", &Sample::serverCpuMillisecondsPerSecond},
     {"wakeups (voluntary switches) per second", "%8.2f", &Sample::wakeupsPerSecond},
