@@ -28,7 +28,8 @@ const Makers &loadedMakers()
     static Makers makers;
     static std::once_flag loading;
     std::call_once(loading, [] {
-        for (const QString &candidate : soundModuleCandidates(QCoreApplication::applicationDirPath())) {
+        const QStringList candidates = soundModuleCandidates(QCoreApplication::applicationDirPath());
+        for (const QString &candidate : candidates) {
             if (!QFile::exists(candidate))
                 continue;
             QLibrary module(candidate);
@@ -40,7 +41,10 @@ const Makers &loadedMakers()
             }
             qWarning("selvarin: the sound module %s cannot be loaded (%s); misses sound the toolkit's beep",
                      qPrintable(candidate), qPrintable(module.errorString()));
+            return;
         }
+        qWarning("selvarin: no sound module at %s; misses sound the toolkit's beep",
+                 qPrintable(candidates.join(QLatin1String(" or "))));
     });
     return makers;
 }

@@ -2,13 +2,7 @@
 # The installed game starts without its sound libraries and loads them, through the sound module that the
 # package installs, at its first miss: libcanberra and GIO are in its memory map after a miss and not before.
 set -euo pipefail
-deb=$1
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/root" "$work/home" "$work/runtime"
-dpkg-deb -x "$deb" "$work/root"
-game=$work/root/usr/games/selvarin
+source "$(dirname "$0")/unpack-deb.sh" "$1"
 
 # Runs under xvfb-run: starts the game, sets up problem 1 and clicks its first cell, which holds a given tile,
 # so that the click is a miss. Prints the game's sound libraries before the miss and after it, once the module
