@@ -22,7 +22,7 @@ constexpr char MostSignificantFirst = 1;
 
 enum class SettingType : quint8 { Integer = 0, String = 1, Colour = 2 };
 
-// Reads the property front to back; every read past its end fails, and so does every one after it.
+// Reads the property front to back; a read past its end fails and moves nothing.
 class PropertyReader {
 public:
     PropertyReader(const QByteArray &data, bool isBigEndian) : data(data), isBigEndian(isBigEndian) {}
@@ -40,7 +40,6 @@ public:
     // Strings are padded to whole four-byte units.
     bool skipPadding(quint32 length) { return take((4 - length % 4) % 4); }
     bool skip(qsizetype length) { return take(length); }
-    bool isAtEnd() const { return at == data.size(); }
 
 private:
     bool take(qsizetype length)
