@@ -1,10 +1,7 @@
-// The desktop's sound settings read through GIO, and the warning sound handed to a thread of its own.
-// GIO's headers name a struct member `signals`, which Qt's headers make a keyword: GIO comes first.
-#include <gio/gio.h>
-
+// The warning sound handed to a thread of its own, as the desktop's sound settings say.
 #include "DesktopBeeper.h"
 
-#include "CanberraSound.h"
+#include "SoundModule.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,65 +13,6 @@
 #include <thread>
 
 namespace selvarin {
-
-namespace {
-
-constexpr auto SoundSchemaId = "org.gnome.desktop.sound";
-constexpr auto EventSoundsKey = "event-sounds";
-constexpr auto ThemeNameKey = "theme-name";
-
-} // namespace
-
-// GNOME's sound settings, kept up to date by GSettings' change signal. GLib delivers it through the
-// thread's default main context, which Qt's event loop runs on Linux (unless QT_NO_GLIB is set, when the
-// settings as first read hold for the whole game). Reading them waits on no other process: GSettings reads
-// the desktop's settings from a file and watches them asynchronously.
-class DesktopBeeper::SoundSettings {
-public:
-    SoundSettings()
-    {
-        // g_settings_new aborts the program on a schema that is not installed; without it, there is
-        // nothing to follow and the defaults hold.
-        GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-        GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, SoundSchemaId, TRUE) : nullptr;
-        if (!schema)
-            return;
-        if (g_settings_schema_has_key(schema, EventSoundsKey) && g_settings_schema_has_key(schema, ThemeNameKey)) {
-            settings = g_settings_new_full(schema, nullptr, nullptr);
-            changeHandler = g_signal_connect(settings, "changed", G_CALLBACK(&SoundSettings::changed), this);
-            read();
-        }
-        g_settings_schema_unref(schema);
-    }
-
-    ~SoundSettings()
-    {
-        if (!settings)
-            return;
-        g_signal_handler_disconnect(settings, changeHandler);
-        g_object_unref(settings);
-    }
-
-    SoundSettings(const SoundSettings &) = delete;
-    SoundSettings &operator=(const SoundSettings &) = delete;
-
-    bool areEventSoundsOn = true;
-    QByteArray themeName;
-
-private:
-    static void changed(GSettings *, const gchar *, gpointer self) { static_cast<SoundSettings *>(self)->read(); }
-
-    void read()
-    {
-        areEventSoundsOn = g_settings_get_boolean(settings, EventSoundsKey);
-        gchar *name = g_settings_get_string(settings, ThemeNameKey);
-        themeName = name;
-        g_free(name);
-    }
-
-    GSettings *settings = nullptr;
-    gulong changeHandler = 0;
-};
 
 // The thread that owns the sound and makes its calls, one at a time, in the order they were asked for. It is
 // started by the first sound. Its answers go to the receiver's thread as queued calls, while there is a receiver.
@@ -170,12 +108,13 @@ private:
 };
 
 DesktopBeeper::DesktopBeeper(const QString &applicationName, const QString &applicationId)
-    : DesktopBeeper(std::make_unique<CanberraSound>(applicationName.toUtf8(), applicationId.toUtf8()))
+    : DesktopBeeper(makeDesktopSound(applicationName.toUtf8(), applicationId.toUtf8()), &makeDesktopSoundSettings)
 {
 }
 
-DesktopBeeper::DesktopBeeper(std::unique_ptr<ThemeSound> sound)
-    : thread(std::make_shared<SoundThread>(std::move(sound), &receiver,
+DesktopBeeper::DesktopBeeper(std::unique_ptr<ThemeSound> sound, SettingsMaker makeSettings)
+    : makeSettings(std::move(makeSettings)),
+      thread(std::make_shared<SoundThread>(std::move(sound), &receiver,
                                            [this](std::uint32_t id, bool isStarted) { answered(id, isStarted); }))
 {
 }
@@ -187,8 +126,8 @@ bool DesktopBeeper::isStartingSound() const { return waitingId != 0; }
 void DesktopBeeper::beep()
 {
     if (!settings)
-        settings = std::make_unique<SoundSettings>();
-    if (!settings->areEventSoundsOn)
+        settings = makeSettings();
+    if (!settings->areEventSoundsOn())
         return;
     // The sound server has not yet answered for the last miss: it is slow or frozen, and this miss would wait
     // behind that one.
@@ -199,7 +138,7 @@ void DesktopBeeper::beep()
     waitingId = ++lastId; // from 1 on: 0 is no sound, and no game comes near 2^32 misses
     hasFallenBack = false;
     const std::chrono::milliseconds bound = hasAnswered ? SoundStartBound : FirstSoundStartBound;
-    thread->play(settings->themeName, waitingId, std::chrono::steady_clock::now() + bound - AnswerTime);
+    thread->play(settings->themeName(), waitingId, std::chrono::steady_clock::now() + bound - AnswerTime);
     afterBound(bound, [this, id = waitingId] { late(id); });
 }
 

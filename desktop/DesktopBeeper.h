@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Beeper.h"
+#include "SoundSettings.h"
 #include "ThemeSound.h"
 
 #include <QObject>
@@ -35,11 +36,14 @@ public:
     // the toolkit's beep would stand in.
     static constexpr std::chrono::milliseconds AnswerTime{50};
 
-    // The desktop's sound through libcanberra. `applicationId` is the desktop entry's name, as given to
+    using SettingsMaker = std::function<std::unique_ptr<SoundSettings>()>;
+
+    // The desktop's sound through libcanberra, as GNOME's settings say, both from the game's sound module
+    // (SoundModule.h). `applicationId` is the desktop entry's name, as given to
     // QGuiApplication::setDesktopFileName.
     DesktopBeeper(const QString &applicationName, const QString &applicationId);
-    // Plays `sound` instead, on the sound thread.
-    explicit DesktopBeeper(std::unique_ptr<ThemeSound> sound);
+    // Plays `sound` instead, on the sound thread, as the settings that `makeSettings` makes at the first beep say.
+    DesktopBeeper(std::unique_ptr<ThemeSound> sound, SettingsMaker makeSettings);
     ~DesktopBeeper() override;
 
     void beep() override;
@@ -55,12 +59,12 @@ protected:
     virtual void afterBound(std::chrono::milliseconds bound, std::function<void()> passed);
 
 private:
-    class SoundSettings;
     class SoundThread;
 
     void answered(std::uint32_t id, bool isStarted);
     void late(std::uint32_t id);
 
+    SettingsMaker makeSettings;
     std::unique_ptr<SoundSettings> settings; // made at the first beep
     std::shared_ptr<SoundThread> thread;
     // The sound thread's answers and the start bound's timers are delivered to it on the window's thread.

@@ -155,7 +155,8 @@ CommandLineAnswer answerCommandLine(int argc, char *argv[])
     }
     if (!parser.positionalArguments().isEmpty())
         return {wrongUsage(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()))};
-    return {std::nullopt, parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"))};
+    return {std::nullopt, parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display")),
+            parser.isSet(QStringLiteral("platformtheme"))};
 }
 
 // A missing plugin is a matter of installing it; a plugin that was found but failed could not reach its

@@ -19,6 +19,8 @@ struct CommandLineAnswer {
     // One of the toolkit's options that say where to show the window was given (-platform, -display): it
     // counts as a display, whatever the environment says.
     bool namesDisplay = false;
+    // The player chose the toolkit's platform theme on the command line (-platformtheme).
+    bool namesPlatformTheme = false;
 };
 
 // Reads the command line before the toolkit starts, so that --help, --version and mistakes are answered

@@ -1,10 +1,13 @@
-// What the game tells the toolkit through the environment: no MIT-SHM, no session bus of its own.
+// What the game tells the toolkit before it starts: no MIT-SHM, no session bus of its own, no desktop theme.
 #include "ToolkitEnvironment.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <sys/stat.h>
+
+#include <utility>
 
 namespace selvarin {
 
@@ -56,10 +59,22 @@ bool needsSharedMemoryOff()
     return !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && qgetenv(KeepX11SharedMemoryVariable) != "1";
 }
 
+// The toolkit takes the first theme it finds of the one the player named and then the desktop's. With the
+// desktop's settings off, the desktop adds none to that list: the toolkit's generic theme is taken, as on a
+// desktop it does not know, and a theme the player named would still come first.
+bool needsDesktopLookOff(bool isThemeNamedOnCommandLine)
+{
+    return !isThemeNamedOnCommandLine && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME");
+}
+
 } // namespace
 
-ToolkitEnvironment::ToolkitEnvironment()
+ToolkitEnvironment::ToolkitEnvironment(bool isThemeNamedOnCommandLine)
 {
+    if (needsDesktopLookOff(isThemeNamedOnCommandLine)) {
+        QGuiApplication::setDesktopSettingsAware(false);
+        isDesktopLookOff = true;
+    }
     if (needsSharedMemoryOff()) {
         qputenv("QT_XCB_NO_MITSHM", "1");
         readAtStart.push_back("QT_XCB_NO_MITSHM");
@@ -79,6 +94,8 @@ void ToolkitEnvironment::takeBack()
     for (const char *name : readAtStart)
         qunsetenv(name);
     readAtStart.clear();
+    if (std::exchange(isDesktopLookOff, false))
+        QGuiApplication::setDesktopSettingsAware(true);
 }
 
 void ToolkitEnvironment::hideAccessibilityBuses()

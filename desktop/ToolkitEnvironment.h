@@ -1,4 +1,4 @@
-// The environment variables the game sets for the toolkit before it starts.
+// What the game tells the toolkit before it starts: environment variables, and whether to take on the desktop's look.
 #pragma once
 
 #include <QByteArray>
@@ -11,11 +11,18 @@ namespace selvarin {
 // The game's own variable: set to 1, the X11 backend keeps MIT-SHM shared memory.
 inline constexpr auto KeepX11SharedMemoryVariable = "SELVARIN_MITSHM";
 
-// Settings made in the environment because the libraries read them only there. A variable the user had set
-// is never touched.
+// Settings made in the environment because the libraries read them only there, and the toolkit's one setting
+// that must be made before its start. A variable the user had set is never touched.
 class ToolkitEnvironment {
 public:
-    // Call before the QApplication is made.
+    // Call before the QApplication is made. `isThemeNamedOnCommandLine`: the command line gave -platformtheme.
+    //
+    // Unless the player has named a platform theme (QT_QPA_PLATFORMTHEME, or -platformtheme), the toolkit is to
+    // start without the desktop's own: the window's face, fonts and colours are fixed, and where the desktop is
+    // GNOME, Xfce, MATE, Cinnamon or LXDE the desktop's theme is GTK's, which brings all of GTK 3 and its
+    // libraries into the game for nothing a player sees. What a player does notice of the desktop's settings
+    // in this window, the double-click interval and the cursor's blink, is read without it
+    // (DesktopInputSettings.h).
     //
     // Unless the user has set QT_XCB_NO_MITSHM, or SELVARIN_MITSHM=1, the X11 backend is to send the window's
     // pixels over its connection instead of through MIT-SHM shared memory.
@@ -31,10 +38,10 @@ public:
     // settings are watched from the first beep on, and those of any process the game starts (a sound server
     // that libpulse spawns). An address that no library can reach makes them all go without a bus; unlike the
     // X11 setting it stays for the game's life, since they read it long after the toolkit has started.
-    ToolkitEnvironment();
+    explicit ToolkitEnvironment(bool isThemeNamedOnCommandLine = false);
 
     // Call once the toolkit has started: removes what only its start reads, so that no process the game
-    // starts inherits it.
+    // starts inherits it, and gives the toolkit back its default for the desktop's look.
     void takeBack();
 
     // Call just before the window is made, where the toolkit's accessibility bridge is to stay off for this run:
@@ -52,6 +59,7 @@ private:
     // The values hideAccessibilityBuses replaced (an unset variable as nothing).
     std::optional<QByteArray> hiddenSessionBus;
     std::optional<QByteArray> hiddenAccessibilityBus;
+    bool isDesktopLookOff = false;
 };
 
 } // namespace selvarin

@@ -1,6 +1,7 @@
 // The game's executable: opens the window, or says plainly why it cannot.
 #include "AccessibilityServicesCheck.h"
 #include "DesktopBeeper.h"
+#include "DesktopInputSettings.h"
 #include "Form1.h"
 #include "FormStart.h"
 #include "ProgramStart.h"
@@ -37,13 +38,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(selvarin::startFailureLine()));
         return EXIT_FAILURE;
     }
-    selvarin::ToolkitEnvironment environment;
+    selvarin::ToolkitEnvironment environment(commandLine.namesPlatformTheme);
     // Asked while the toolkit starts, and answered before the window is made, where the toolkit would wait on them.
     selvarin::AccessibilityServicesCheck accessibilityCheck;
     selvarin::holdBackStartMessages();
     QApplication application(argc, argv);
     selvarin::releaseStartMessages();
     environment.takeBack();
+    selvarin::followDesktopInputSettings(application);
     selvarin::installToolkitTranslations(application, QLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
 

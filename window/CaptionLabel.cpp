@@ -3,14 +3,13 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 
 namespace selvarin {
 
 namespace {
-
-constexpr QChar ZeroWidthSpace(0x200B);
 
 // Ideographs, kana, Japanese punctuation, the ideographic space and full-width forms.
 bool isJapanese(QChar character)
@@ -19,20 +18,15 @@ bool isJapanese(QChar character)
     return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
-// The toolkit's line breaker keeps some Japanese pairs together (nothing may start a line with "。" or
-// "・"); a zero-width space between every two characters where one is Japanese allows a break there, so
-// a line of the rules runs to the label's edge and the message line breaks where it fits. Latin words
-// still break only at blanks.
-QString withBreaksBetweenJapanese(const QString &text)
+// Whether a line may end before `index` of `text`: between any two characters where one is Japanese, or after a
+// blank. The toolkit's own line breaker keeps some Japanese pairs together (nothing may start a line with "。"
+// or "・"); here a line of the rules runs to the label's edge and the message line breaks where it fits, while
+// Latin words still break only at blanks.
+bool mayBreakBefore(const QString &text, qsizetype index)
 {
-    QString result;
-    result.reserve(text.size() * 2);
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (index > 0 && (isJapanese(text[index]) || isJapanese(text[index - 1])))
-            result += ZeroWidthSpace;
-        result += text[index];
-    }
-    return result;
+    if (index <= 0 || index >= text.size())
+        return true;
+    return isJapanese(text[index]) || isJapanese(text[index - 1]) || text[index - 1].isSpace();
 }
 
 } // namespace
@@ -72,7 +66,7 @@ QStringList CaptionLabel::shownLines()
         const QTextLine line = textLayout.lineAt(index);
         if (line.y() >= height())
             break;
-        lines << textLayout.text().mid(line.textStart(), line.textLength()).remove(ZeroWidthSpace);
+        lines << textLayout.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
     }
     return lines;
 }
@@ -109,12 +103,26 @@ void CaptionLabel::ensureLayout()
 {
     if (isLaidOut)
         return;
-    textLayout.setText(withBreaksBetweenJapanese(caption));
     textLayout.setFont(font());
     QTextOption option(horizontalAlignment);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WrapAnywhere);
     textLayout.setTextOption(option);
+    QString text = caption;
+    while (const std::optional<qsizetype> forcedBreak = layOut(text))
+        text.insert(*forcedBreak, QChar::LineSeparator);
+    isLaidOut = true;
+}
+
+// The toolkit fills each line with as much as fits, breaking anywhere; the line is then cut back to its last
+// break that mayBreakBefore allows, where it has one. Laid out so, the text is shaped once. The toolkit also
+// lets all the blanks at a line's end hang past the edge; here only the first blank that passes the edge
+// hangs, and those after it open the next line (the rules' paragraph is indented so). Where a line needs that,
+// the layout stops and the place where a line separator must go is returned.
+std::optional<qsizetype> CaptionLabel::layOut(const QString &text)
+{
+    textLayout.setText(text);
     textLayout.beginLayout();
+    const QFontMetricsF metrics(textLayout.font());
     qreal top = 0;
     // Lines below the bottom edge are never drawn, so they need no layout.
     while (top < height()) {
@@ -122,11 +130,27 @@ void CaptionLabel::ensureLayout()
         if (!line.isValid())
             break;
         line.setLineWidth(width());
+        const int start = line.textStart();
+        int end = start + line.textLength();
+        while (end > start && !mayBreakBefore(text, end))
+            --end;
+        if (end > start && end < start + line.textLength())
+            line.setNumColumns(end - start, width());
+        end = start + line.textLength();
+        int firstBlank = end;
+        while (firstBlank > start && text[firstBlank - 1].isSpace() && text[firstBlank - 1] != QChar::LineSeparator)
+            --firstBlank;
+        for (int blank = firstBlank; blank + 1 < end; ++blank) {
+            if (line.naturalTextWidth() + metrics.horizontalAdvance(text.mid(firstBlank, blank + 1 - firstBlank)) > width()) {
+                textLayout.endLayout();
+                return blank + 1;
+            }
+        }
         line.setPosition(QPointF(0, top));
         top += line.height();
     }
     textLayout.endLayout();
-    isLaidOut = true;
+    return std::nullopt;
 }
 
 } // namespace selvarin

@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <optional>
+
 namespace selvarin {
 
 // Fills its whole rectangle with its palette's window colour and draws its text in the window-text
@@ -35,6 +37,9 @@ protected:
 private:
     void invalidateLayout();
     void ensureLayout();
+    // Lays `text` (the caption with any line separators added) out; returns where a line separator must be
+    // added before it can be laid out as wanted, or nothing once it is.
+    std::optional<qsizetype> layOut(const QString &text);
 
     QString caption;
     Qt::Alignment horizontalAlignment = Qt::AlignLeft;

@@ -4,7 +4,7 @@
 #include "Form1.h"
 #include "FormLayout.h"
 #include "FormStart.h"
-#include "tests/window/ManualTimeSource.h"
+#include "ManualTimeSource.h"
 
 #include "tests/logic/ProblemCells.h"
 

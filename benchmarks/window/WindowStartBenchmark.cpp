@@ -1,12 +1,20 @@
 // Starts window programs in turn on a private X server and reports, for each, the time until its window is
-// mapped, its peak memory, and the CPU time and wakeups of an idle second with its clock running.
+// mapped, until its first drawing and until its first complete picture with the CPU time spent until then,
+// its peak memory and the libraries it has mapped, and the CPU time and wakeups of an idle second with its
+// clock running.
 //
-// Usage: window_start_benchmark [--rounds N] [--idle SECONDS] LABEL=COMMAND...
-// COMMAND is split at blanks; leading NAME=VALUE words go into its environment. The first program is the
-// reference that the others' ratios are taken to. Each round starts every program once, in an order that
-// turns by one each round, after one warm-up round that is not counted; the figures are medians.
+// Usage: window_start_benchmark [--rounds N] [--idle SECONDS] [--desktop NAME] LABEL=COMMAND...
+// COMMAND is split at blanks; leading NAME=VALUE words go into its environment. --desktop names the desktop
+// (XDG_CURRENT_DESKTOP) to every program. The first program is the reference that the others' ratios are
+// taken to. Each round starts every program once, in an order that turns by one each round, after one
+// warm-up round that is not counted; the figures are medians.
+//
+// What a player sees is read from the X server's DAMAGE events on the window: the first drawing is the
+// first one after the map, the first complete picture the last one before the window stays unchanged for
+// QuietTime.
 #include "FormLayout.h"
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -42,6 +50,11 @@ using namespace std::chrono_literals;
 constexpr auto SettleTime = 1500ms;
 // Long enough for a slow start on a loaded machine; a window that takes longer is a failure, not a figure.
 constexpr auto MapTimeout = 30s;
+// A window that nothing draws into for this long shows its picture complete: a start's drawings follow each
+// other within milliseconds, and the one-second clocks tick later.
+constexpr auto QuietTime = 300ms;
+// A window still drawing after this long never settles, which is a failure, not a figure.
+constexpr auto PictureTimeout = 10s;
 
 struct Program {
     std::string label;
@@ -51,7 +64,11 @@ struct Program {
 
 struct Sample {
     double mapMilliseconds = 0;
+    double firstDrawingMilliseconds = 0;
+    double completePictureMilliseconds = 0;
+    double startCpuMilliseconds = 0;
     double peakMebibytes = 0;
+    double librariesMapped = 0;
     double cpuMillisecondsPerSecond = 0;
     double serverCpuMillisecondsPerSecond = 0;
     double wakeupsPerSecond = 0;
@@ -171,6 +188,20 @@ Counters readCounters(pid_t pid)
     return counters;
 }
 
+// The shared libraries and plugins in the process's memory map, each counted once.
+double librariesMapped(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::vector<std::string> libraries;
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+            libraries.push_back(line.substr(path));
+    }
+    std::sort(libraries.begin(), libraries.end());
+    return double(std::unique(libraries.begin(), libraries.end()) - libraries.begin());
+}
+
 double peakMebibytes(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -182,12 +213,23 @@ double peakMebibytes(pid_t pid)
 
 class Measurer {
 public:
-    Measurer(const XServer &server, std::chrono::seconds idle) : server(server), idle(idle)
+    Measurer(const XServer &server, std::chrono::seconds idle, std::string desktop)
+        : server(server), idle(idle), desktop(std::move(desktop))
     {
         connection = xcb_connect(server.display.c_str(), nullptr);
         if (xcb_connection_has_error(connection))
             fail("cannot connect to " + server.display);
         root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection, &xcb_damage_id);
+        if (!damage || !damage->present)
+            fail("the X server has no DAMAGE extension");
+        damageEventBase = damage->first_event;
+        // The extension answers nothing before its version has been asked.
+        std::free(xcb_damage_query_version_reply(
+            connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+        // Windows made on the root are reported as they are made, so that their drawings are watched from the
+        // first one on, and as they are mapped.
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection);
@@ -206,19 +248,31 @@ public:
         std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "HOME=" + home.string(),
                                                 "XDG_RUNTIME_DIR=" + home.string(), "LANG=C.UTF-8",
                                                 "DISPLAY=" + server.display, "QT_QPA_PLATFORM=xcb"};
-        environment.insert(environment.end(), program.environment.begin(), program.environment.end());
+        if (!desktop.empty())
+            environment.push_back("XDG_CURRENT_DESKTOP=" + desktop);
+        // A program's own setting replaces the common one: the C library reads the first of two.
+        for (const std::string &variable : program.environment) {
+            const std::string name = variable.substr(0, variable.find('=') + 1);
+            std::erase_if(environment, [&name](const std::string &common) { return common.rfind(name, 0) == 0; });
+            environment.push_back(variable);
+        }
         drainEvents();
         const auto started = Clock::now();
         const Child child(spawn(program.arguments, environment));
         const pid_t pid = child.pid;
-        const std::optional<xcb_window_t> window = waitForMap(started + MapTimeout);
-        if (!window)
-            fail(program.label + ": no window was mapped");
+        const Picture picture = watchPicture(started, program.label);
+        const auto since = [started](Clock::time_point time) {
+            return std::chrono::duration<double, std::milli>(time - started).count();
+        };
         Sample sample;
-        sample.mapMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-        std::this_thread::sleep_for(SettleTime / 3);
-        clickSetUpButton(*window);
-        std::this_thread::sleep_for(SettleTime - SettleTime / 3);
+        sample.mapMilliseconds = since(picture.mapped);
+        sample.firstDrawingMilliseconds = since(picture.firstDrawing);
+        sample.completePictureMilliseconds = since(picture.lastDrawing);
+        // Idle since its last drawing, the program has spent on its start what it has spent so far.
+        sample.startCpuMilliseconds = readCounters(pid).cpuMilliseconds;
+        std::this_thread::sleep_until(picture.mapped + SettleTime / 3);
+        clickSetUpButton(picture.window);
+        std::this_thread::sleep_until(picture.mapped + SettleTime);
 
         const Counters before = readCounters(pid);
         const Counters serverBefore = readCounters(server.pid);
@@ -231,6 +285,7 @@ public:
         sample.serverCpuMillisecondsPerSecond = (serverAfter.cpuMilliseconds - serverBefore.cpuMilliseconds) / seconds;
         sample.wakeupsPerSecond = double(after.wakeups - before.wakeups) / seconds;
         sample.peakMebibytes = peakMebibytes(pid);
+        sample.librariesMapped = librariesMapped(pid);
         return sample;
     }
 
@@ -241,25 +296,67 @@ private:
             std::free(event);
     }
 
-    std::optional<xcb_window_t> waitForMap(Clock::time_point deadline)
+    // When the program's window was mapped and when it was drawn into, as the events reached this program.
+    struct Picture {
+        xcb_window_t window = 0;
+        Clock::time_point mapped;
+        Clock::time_point firstDrawing;
+        Clock::time_point lastDrawing; // the last drawing before QuietTime without one
+    };
+
+    // Watches the windows the program makes until its first mapped one has been drawn and then left unchanged
+    // for QuietTime.
+    Picture watchPicture(Clock::time_point started, const std::string &label)
     {
-        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
-        while (Clock::now() < deadline) {
-            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-                std::optional<xcb_window_t> mapped;
-                if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        std::vector<xcb_damage_damage_t> damages;
+        Picture picture;
+        std::optional<Clock::time_point> drawn;
+        auto deadline = started + MapTimeout;
+        for (;;) {
+            for (xcb_generic_event_t *event; (event = xcb_poll_for_event(connection)); std::free(event)) {
+                const auto received = Clock::now();
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_CREATE_NOTIFY) {
+                    // Each window is watched from its making, before it can be drawn into. Input-only
+                    // windows cannot be, and the server answers their damage with an error that is let pass.
+                    const auto *create = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                    if (create->override_redirect)
+                        continue;
+                    damages.push_back(xcb_generate_id(connection));
+                    xcb_damage_create(connection, damages.back(), create->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                    xcb_flush(connection);
+                } else if (type == XCB_MAP_NOTIFY && !picture.window) {
                     const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                    if (!map->override_redirect)
-                        mapped = map->window;
+                    if (map->override_redirect)
+                        continue;
+                    picture.window = map->window;
+                    picture.mapped = received;
+                    deadline = received + PictureTimeout;
+                } else if (type == damageEventBase + XCB_DAMAGE_NOTIFY && picture.window) {
+                    const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                    if (damage->drawable != picture.window)
+                        continue;
+                    if (!drawn)
+                        picture.firstDrawing = received;
+                    drawn = received;
                 }
-                std::free(event);
-                if (mapped)
-                    return mapped;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto now = Clock::now();
+            if (drawn && now - *drawn >= QuietTime)
+                break;
+            if (now >= deadline)
+                fail(label + (picture.window ? ": the window did not settle" : ": no window was mapped"));
+            const auto until = drawn ? std::min(deadline, *drawn + QuietTime) : deadline;
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+            pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
             poll(&readable, 1, int(std::max<long>(left.count(), 0)));
         }
-        return std::nullopt;
+        picture.lastDrawing = *drawn;
+        for (const xcb_damage_damage_t damage : damages)
+            xcb_damage_destroy(connection, damage);
+        xcb_flush(connection);
+        return picture;
     }
 
     // A real click, through the server's input, at the set-up button's place: it starts the game's clock.
@@ -285,8 +382,10 @@ private:
 
     const XServer &server;
     std::chrono::seconds idle;
+    std::string desktop; // empty for none
     xcb_connection_t *connection = nullptr;
     xcb_window_t root = 0;
+    uint8_t damageEventBase = 0;
     std::filesystem::path home;
 };
 
@@ -305,7 +404,11 @@ struct Metric {
 
 const Metric Metrics[] = {
     {"time to map, ms", "%8.1f", &Sample::mapMilliseconds},
+    {"time to the first drawing, ms", "%8.1f", &Sample::firstDrawingMilliseconds},
+    {"time to the first complete picture, ms", "%8.1f", &Sample::completePictureMilliseconds},
+    {"CPU time until then, ms", "%8.1f", &Sample::startCpuMilliseconds},
     {"peak RSS, MiB", "%8.2f", &Sample::peakMebibytes},
+    {"libraries mapped", "%8.0f", &Sample::librariesMapped},
     {"idle CPU with the clock running, ms/s", "%8.3f", &Sample::cpuMillisecondsPerSecond},
     {"X server CPU meanwhile, ms/s", "%8.3f", &Sample::serverCpuMillisecondsPerSecond},
     {"wakeups (voluntary switches) per second", "%8.2f", &Sample::wakeupsPerSecond},
@@ -337,6 +440,7 @@ int run(int argc, char *argv[])
 {
     int rounds = 7;
     std::chrono::seconds idle = 5s;
+    std::string desktop;
     std::vector<Program> programs;
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
@@ -344,14 +448,18 @@ int run(int argc, char *argv[])
             rounds = std::max(1, std::atoi(argv[++index]));
         else if (argument == "--idle" && index + 1 < argc)
             idle = std::chrono::seconds(std::max(1, std::atoi(argv[++index])));
+        else if (argument == "--desktop" && index + 1 < argc)
+            desktop = argv[++index];
         else
             programs.push_back(parseProgram(argument));
     }
     if (programs.empty())
-        fail("usage: window_start_benchmark [--rounds N] [--idle SECONDS] LABEL=COMMAND...");
+        fail("usage: window_start_benchmark [--rounds N] [--idle SECONDS] [--desktop NAME] LABEL=COMMAND...");
 
+    double loadAtStart[3] = {};
+    getloadavg(loadAtStart, 3);
     XServer server;
-    Measurer measurer(server, idle);
+    Measurer measurer(server, idle, desktop);
     std::vector<std::vector<Sample>> samples(programs.size());
     for (int round = 0; round <= rounds; ++round) {
         for (std::size_t turn = 0; turn < programs.size(); ++turn) {
@@ -365,7 +473,12 @@ int run(int argc, char *argv[])
         }
         std::fprintf(stderr, round == 0 ? "warm-up round done\n" : "round %d of %d done\n", round, rounds);
     }
-    std::printf("%d rounds, %lld s idle each, on a private Xvfb\n", rounds, static_cast<long long>(idle.count()));
+    double loadAtEnd[3] = {};
+    getloadavg(loadAtEnd, 3);
+    std::printf("%d rounds, %lld s idle each, on a private Xvfb, desktop %s; %u cores, load average %.2f at the "
+                "start and %.2f at the end\n",
+                rounds, static_cast<long long>(idle.count()), desktop.empty() ? "none named" : desktop.c_str(),
+                std::thread::hardware_concurrency(), loadAtStart[0], loadAtEnd[0]);
     report(programs, samples);
     return 0;
 }

@@ -2,7 +2,11 @@
 // where the desktop's settings turn event sounds off.
 #include "CanberraSound.h"
 #include "DesktopBeeper.h"
+#include "GnomeSoundSettings.h"
+#include "SoundModule.h"
 
+#include <QFileInfo>
+#include <QLibrary>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -131,7 +135,8 @@ private:
     std::vector<std::function<void()>> waitingBounds;
 
     ScriptedBeeper(std::shared_ptr<SoundScript> script, std::optional<QList<bool>> answers)
-        : DesktopBeeper(std::make_unique<FakeSound>(script)), script(std::move(script))
+        : DesktopBeeper(std::make_unique<FakeSound>(script), [] { return std::make_unique<GnomeSoundSettings>(); }),
+          script(std::move(script))
     {
         if (answers)
             this->script->answers.emplace(answers->begin(), answers->end());
@@ -211,6 +216,8 @@ private slots:
     void leavingDoesNotWaitForAFrozenSoundServer();
     void realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_data();
     void realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly();
+    void theBuiltModuleMakesTheSoundAndItsSettings();
+    void theModuleIsLookedForBesideTheGameAndWhereItIsInstalled();
     // Last: it leaves event sounds off in the test's settings.
     void followsTheDesktopSoundSettingsAsTheyChange();
 
@@ -370,6 +377,30 @@ void DesktopBeeperTest::followsTheDesktopSoundSettingsAsTheyChange()
         }(),
         10000);
     QCOMPARE(beeper.toolkitBeeps, beeper.themeNames().size());
+}
+
+// The game reaches the module only through the names of its makers; a maker that is missing or renamed
+// would leave every miss to the toolkit's beep.
+void DesktopBeeperTest::theBuiltModuleMakesTheSoundAndItsSettings()
+{
+    QLibrary module(QStringLiteral(SELVARIN_SOUND_MODULE_PATH));
+    const auto makeSound = reinterpret_cast<SoundMaker>(module.resolve(SoundMakerName));
+    const auto makeSettings = reinterpret_cast<SoundSettingsMaker>(module.resolve(SoundSettingsMakerName));
+    QVERIFY2(makeSound && makeSettings, qPrintable(module.errorString()));
+    const std::unique_ptr<SoundSettings> settings(makeSettings());
+    QVERIFY(settings->areEventSoundsOn()); // as the test's fresh settings say
+    const std::unique_ptr<ThemeSound> sound(makeSound("Selvarin", SELVARIN_APP_ID));
+    QVERIFY(sound);
+}
+
+// Beside the executable in the build tree; in the installed tree, in its own folder under the library folder,
+// where the package puts it (the packaging tests check that the installed game loads it from there).
+void DesktopBeeperTest::theModuleIsLookedForBesideTheGameAndWhereItIsInstalled()
+{
+    const QString name = QFileInfo(QStringLiteral(SELVARIN_SOUND_MODULE_PATH)).fileName();
+    const QString built = QFileInfo(QStringLiteral(SELVARIN_GAME_PATH)).path();
+    QCOMPARE(soundModuleCandidates(built).value(0), QStringLiteral(SELVARIN_SOUND_MODULE_PATH));
+    QCOMPARE(soundModuleCandidates(QStringLiteral("/usr/games")).value(1), QStringLiteral("/usr/lib/games/selvarin/") + name);
 }
 
 void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_data()

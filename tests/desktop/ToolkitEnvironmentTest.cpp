@@ -1,6 +1,7 @@
-// The variables set for the toolkit: only where the user has chosen nothing, and the start-only one taken back.
+// What the game sets for the toolkit: only where the user has chosen nothing, and the start-only settings taken back.
 #include "ToolkitEnvironment.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,7 @@ constexpr const char *KeepSharedMemory = "SELVARIN_MITSHM";
 constexpr const char *SessionBus = "DBUS_SESSION_BUS_ADDRESS";
 constexpr const char *AccessibilityBus = "AT_SPI_BUS_ADDRESS";
 constexpr const char *NoGtkAccessibility = "NO_AT_BRIDGE";
+constexpr const char *PlatformTheme = "QT_QPA_PLATFORMTHEME";
 
 // A null QByteArray stands for a variable that is not set, an empty one for a variable set to nothing.
 QByteArray valueOf(const char *name) { return qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray(); }
@@ -55,6 +57,8 @@ private slots:
     void keepsGtkOffTheAccessibilityBusWhileTheToolkitStarts();
     void hidesTheAccessibilityBusesWhileTheWindowIsMade_data();
     void hidesTheAccessibilityBusesWhileTheWindowIsMade();
+    void leavesTheDesktopThemeToThePlayer_data();
+    void leavesTheDesktopThemeToThePlayer();
 };
 
 void ToolkitEnvironmentTest::setsOnlyWhatTheUserLeftOpen_data()
@@ -163,6 +167,34 @@ void ToolkitEnvironmentTest::hidesTheAccessibilityBusesWhileTheWindowIsMade()
     QCOMPARE(valueOf(SessionBus), busAfterwards);
     QCOMPARE(valueOf(AccessibilityBus), userAccessibilityBus);
     ::close(busSocket);
+}
+
+void ToolkitEnvironmentTest::leavesTheDesktopThemeToThePlayer_data()
+{
+    QTest::addColumn<QByteArray>("userTheme");
+    QTest::addColumn<bool>("isThemeNamedOnCommandLine");
+    QTest::addColumn<bool>("isDesktopThemeTaken"); // while the toolkit starts
+    QTest::newRow("none named") << QByteArray() << false << false;
+    QTest::newRow("an empty variable names none") << QByteArray("") << false << false;
+    QTest::newRow("named in the environment") << QByteArray("gtk3") << false << true;
+    QTest::newRow("named on the command line") << QByteArray() << true << true;
+}
+
+// The desktop's theme is taken only where the player names one; either way the toolkit is left with its own
+// default once it has started, for nothing that runs later to inherit.
+void ToolkitEnvironmentTest::leavesTheDesktopThemeToThePlayer()
+{
+    QFETCH(QByteArray, userTheme);
+    QFETCH(bool, isThemeNamedOnCommandLine);
+    QFETCH(bool, isDesktopThemeTaken);
+    setOrUnset(PlatformTheme, userTheme);
+    QVERIFY(QGuiApplication::desktopSettingsAware());
+
+    ToolkitEnvironment environment(isThemeNamedOnCommandLine);
+    QCOMPARE(QGuiApplication::desktopSettingsAware(), isDesktopThemeTaken);
+    environment.takeBack();
+    QVERIFY(QGuiApplication::desktopSettingsAware());
+    QCOMPARE(valueOf(PlatformTheme), userTheme);
 }
 
 QTEST_GUILESS_MAIN(ToolkitEnvironmentTest)

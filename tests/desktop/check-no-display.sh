@@ -116,13 +116,15 @@ sys.exit(0 if len(colours) > 3 else 1)' "$display" "$window" "$WIDTH" "$HEIGHT"
 # has been painted: a segment the X server made (memfd) or a System V one.
 shares_pixels() { grep -qE '/memfd:xorg|SYSV' "/proc/$game_pid/maps"; }
 
-# Starts the game with DISPLAY unset, `environment` (words of VAR=value) and -display naming the X server;
-# once its window is shown, prints the game's memory map for the case to check.
+# Starts the game with DISPLAY unset, `environment` (words of VAR=value), -display naming the X server and
+# any further arguments, and returns once its window is shown.
 start_on_named_display() {
     local name=$1 environment=$2
+    shift 2
     local -a variables
     read -r -a variables <<<"$environment"
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" "$game" -display "$display" 2>"$errors" &
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP \
+        "${variables[@]}" "$game" -display "$display" "$@" </dev/null 2>"$errors" &
     game_pid=$!
     if ! wait_for 30 env DISPLAY="$display" xdotool search --onlyvisible --pid "$game_pid" >/dev/null; then
         echo "FAIL $name: no window of the game on $display; it said:"
@@ -169,6 +171,34 @@ else
         fi
         end_game
     fi
+    # On a desktop whose platform theme is GTK's the game starts as light as on a bare X server: the theme, and
+    # GTK 3 with it, is loaded only where the player names it, in the environment or on the command line. The
+    # named cases show that the memory map does show GTK where it is there. GTK opens the display that DISPLAY
+    # names, whatever the command line says.
+    while IFS='|' read -r name environment arguments want_gtk; do
+        read -r -a words <<<"$arguments"
+        if start_on_named_display "$name" "DISPLAY=$display $environment" "${words[@]}"; then
+            gtk=$(grep -oE '/[^ ]*/(libgtk-3\.so[^ ]*|platformthemes/[^ ]*)' "/proc/$game_pid/maps" | sort -u | tr '\n' ' ')
+            if [[ $want_gtk == yes && $gtk != *libgtk-3* ]]; then
+                echo "FAIL $name: GTK 3 is not loaded, the player's theme was not taken"
+                failures=$((failures + 1))
+            elif [[ $want_gtk == no && -n $gtk ]]; then
+                echo "FAIL $name: loaded $gtk"
+                failures=$((failures + 1))
+            else
+                echo "PASS $name: ${gtk:-no platform theme plugin, no GTK 3}"
+            fi
+            end_game
+        fi
+    done <<'CASES'
+GNOME, no theme named|XDG_CURRENT_DESKTOP=GNOME||no
+Xfce and GNOME, no theme named|XDG_CURRENT_DESKTOP=XFCE:GNOME||no
+GNOME by its session name alone|DESKTOP_SESSION=gnome GNOME_DESKTOP_SESSION_ID=this-is-deprecated||no
+GNOME, an empty theme variable|XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=||no
+GNOME, GTK's theme named by the player|XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3||yes
+no desktop, GTK's theme named on the command line||-platformtheme gtk3|yes
+CASES
+
     name="MIT-SHM kept with SELVARIN_MITSHM=1"
     if start_on_named_display "$name" "SELVARIN_MITSHM=1"; then
         if wait_for 10 shares_pixels; then

@@ -12,8 +12,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', the build is $version"
 [[ $(field Section) == games ]] || fail "Section is '$(field Section)'"
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture is '$(field Architecture)'"
-# The Qt, sound, settings and C runtime come from the libraries the executable links, each with the version
-# the build needs; the font is named by hand.
+# The Qt, sound, settings and C runtime come from the libraries the executable and its sound module link,
+# each with the version the build needs; the font is named by hand.
 depends=$(field Depends)
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcanberra0 libglib2.0-0 fonts-ipafont-gothic; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
@@ -23,9 +23,10 @@ for package in libcanberra0 libglib2.0-0; do
     [[ ", $depends," == *", $package (>= "* ]] || fail "Depends names $package without a version: $depends"
 done
 
-# Everything the game shows is inside its executable, so the package holds exactly these files; the
-# icon is the launcher's, for the desktop.
+# Everything the game shows is inside its executable, so the package holds exactly these files: the
+# executable and the sound module it loads at its first beep, and the launcher's icon, for the desktop.
 expected='^\./usr/games/selvarin$
+^\./usr/lib/games/selvarin/libselvarin-sound\.so$
 ^\./usr/share/applications/[^/]+\.desktop$
 ^\./usr/share/metainfo/[^/]+\.metainfo\.xml$
 ^\./usr/share/icons/hicolor/48x48/apps/[^/]+\.png$

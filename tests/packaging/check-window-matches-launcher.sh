@@ -2,13 +2,7 @@
 # Checks that desktops can tie the installed game's window to its launcher: under X11 by the
 # window's WM_CLASS against the entry's StartupWMClass, under Wayland by the application id.
 set -euo pipefail
-deb=$1
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/root" "$work/home" "$work/runtime"
-dpkg-deb -x "$deb" "$work/root"
-game=$work/root/usr/games/selvarin
+source "$(dirname "$0")/unpack-deb.sh" "$1"
 entry=$(ls "$work"/root/usr/share/applications/*.desktop)
 app_id=$(basename "$entry" .desktop)
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")

@@ -1,4 +1,5 @@
-// A clock that moves only when told to, for tests and benchmarks that need exact seconds however long they run.
+// A clock that moves only when told to, for the tests and the benchmarks that need exact seconds however long they
+// run; the game itself reads TimeSource::steady().
 #pragma once
 
 #include "TimeSource.h"
