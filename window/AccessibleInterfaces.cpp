@@ -12,20 +12,6 @@ namespace selvarin {
 
 namespace {
 
-// A label is read by its name, which says in the player's language what its Japanese caption says; one
-// without a name, by its caption.
-class CaptionLabelInterface : public QAccessibleWidget {
-public:
-    explicit CaptionLabelInterface(CaptionLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty())
-            return QAccessibleWidget::text(kind);
-        return static_cast<CaptionLabel *>(widget())->text();
-    }
-};
-
 // A picture box that runs something on a click offers the press action, which a screen reader's user
 // takes instead of the mouse: it is the click itself, so it runs the same operation, render and beep.
 // Nothing changes for the keyboard.
@@ -69,7 +55,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     if (auto *box = qobject_cast<PictureBox *>(object))
         return new PictureBoxInterface(box);
     if (auto *label = qobject_cast<CaptionLabel *>(object))
-        return new CaptionLabelInterface(label);
+        // Read by its name, which says in the player's language what its Japanese caption says.
+        return new QAccessibleWidget(label, QAccessible::StaticText);
     // Orca 43 speaks a notification that starts showing; it passes over an alert or a status bar doing so.
     if (auto *notification = qobject_cast<Notification *>(object))
         return new QAccessibleWidget(notification, QAccessible::Notification);

@@ -1,7 +1,6 @@
 // The caption label: its line breaking and its drawing.
 #include "CaptionLabel.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -43,11 +42,6 @@ void CaptionLabel::setText(const QString &text)
         return;
     caption = text;
     invalidateLayout();
-    // A screen reader reads the caption as the name of a label that has no name of its own.
-    if (!accessibleName().isEmpty())
-        return;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void CaptionLabel::setAlignment(Qt::Alignment alignment)

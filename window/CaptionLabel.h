@@ -13,7 +13,8 @@ namespace selvarin {
 // Fills its whole rectangle with its palette's window colour and draws its text in the window-text
 // colour from the top edge, left-aligned or centred. Lines break at the right edge, between any two
 // Japanese characters or at a blank between Latin words; whatever lies below the bottom edge is cut off.
-// It never takes the focus. A screen reader reads its accessible name, or its caption where it has no name.
+// It never takes the focus. A screen reader reads its accessible name, which the window gives it in the player's
+// language (AccessibleNames), not its caption.
 class CaptionLabel : public QWidget {
     Q_OBJECT
 
