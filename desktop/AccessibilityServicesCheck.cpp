@@ -1,17 +1,17 @@
 // The accessibility services asked through libdbus, every call bounded, on a thread that is never waited for.
 #include "AccessibilityServicesCheck.h"
 
+#include "X11Property.h"
+
 #include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <dbus/dbus.h>
-#include <xcb/xcb.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -297,22 +297,12 @@ QByteArray displayAccessibilityBusAddress()
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return {};
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, true, std::strlen(DisplayBusProperty), DisplayBusProperty),
-                              nullptr),
-        &std::free);
+    const auto atom = ownedReply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, true, std::strlen(DisplayBusProperty), DisplayBusProperty), nullptr));
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
-        xcb_get_property_reply(connection, xcb_get_property(connection, false, root, atom->atom, XCB_ATOM_STRING, 0, 128),
-                               nullptr),
-        &std::free);
-    if (!property || property->format != 8)
-        return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(property.get())),
-                      xcb_get_property_value_length(property.get()));
+    return byteProperty(connection, root, atom->atom, XCB_ATOM_STRING, 128).value_or(QByteArray());
 }
 
 } // namespace selvarin

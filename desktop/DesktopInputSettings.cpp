@@ -1,15 +1,14 @@
 // Reading the desktop's input settings from its XSETTINGS manager and handing them to the toolkit.
 #include "DesktopInputSettings.h"
 
+#include "X11Property.h"
+
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QtEndian>
 
 #include <X11/Xlib.h>
-#include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <memory>
 #include <optional>
 
 namespace selvarin {
@@ -98,15 +97,6 @@ std::optional<qint32> positive(const std::map<QByteArray, qint32> &settings, con
     return found->second;
 }
 
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPointer<Reply> owned(Reply *reply)
-{
-    return {reply, &std::free};
-}
-
 // The bytes of the settings manager's property for `screen`, or nothing where no manager runs.
 std::optional<QByteArray> readSettingsProperty(xcb_connection_t *connection, int screen)
 {
@@ -117,24 +107,18 @@ std::optional<QByteArray> readSettingsProperty(xcb_connection_t *connection, int
         xcb_intern_atom(connection, true, uint16_t(selectionName.size()), selectionName.constData());
     const xcb_intern_atom_cookie_t propertyCookie =
         xcb_intern_atom(connection, true, uint16_t(propertyName.size()), propertyName.constData());
-    const auto selection = owned(xcb_intern_atom_reply(connection, selectionCookie, nullptr));
-    const auto property = owned(xcb_intern_atom_reply(connection, propertyCookie, nullptr));
+    const auto selection = ownedReply(xcb_intern_atom_reply(connection, selectionCookie, nullptr));
+    const auto property = ownedReply(xcb_intern_atom_reply(connection, propertyCookie, nullptr));
     // An atom that does not exist yet has never been used on this display: no manager has run.
     if (!selection || !property || selection->atom == XCB_NONE || property->atom == XCB_NONE)
         return std::nullopt;
-    const auto owner = owned(
+    const auto owner = ownedReply(
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection->atom), nullptr));
     if (!owner || owner->owner == XCB_NONE)
         return std::nullopt;
     // Far more than any desktop publishes; the length is counted in four-byte units.
     constexpr uint32_t MaximumUnits = 64 * 1024;
-    const auto value = owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, false, owner->owner, property->atom, property->atom, 0, MaximumUnits),
-        nullptr));
-    if (!value || value->format != 8)
-        return std::nullopt;
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(value.get())),
-                      xcb_get_property_value_length(value.get()));
+    return byteProperty(connection, owner->owner, property->atom, property->atom, MaximumUnits);
 }
 
 } // namespace

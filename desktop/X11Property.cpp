@@ -1,0 +1,17 @@
+// Reading an X window property as bytes.
+#include "X11Property.h"
+
+namespace selvarin {
+
+std::optional<QByteArray> byteProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
+                                       xcb_atom_t type, std::uint32_t maximumUnits)
+{
+    const auto value = ownedReply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, window, property, type, 0, maximumUnits), nullptr));
+    if (!value || value->format != 8)
+        return std::nullopt;
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(value.get())),
+                      xcb_get_property_value_length(value.get()));
+}
+
+} // namespace selvarin
