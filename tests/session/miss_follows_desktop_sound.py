@@ -6,6 +6,7 @@ import array
 import contextlib
 import math
 import os
+import subprocess
 import sys
 import unittest
 import wave
@@ -23,6 +24,10 @@ LOUD_THEME_PEAK = 0.8  # the default theme's bell peaks near 0.3
 ENDED_SECONDS = 0.3
 
 LOUD_THEME = "selvarin-test-loud"
+# libcanberra, which the game's sound module needs, and how much of it a damaged copy keeps: its headers and less
+# than its code.
+SOUND_LIBRARY = "libcanberra.so.0"
+CUT_LIBRARY_BYTES = 4096
 
 
 def write_loud_sound_theme(data_folder, name):
@@ -39,6 +44,13 @@ def write_loud_sound_theme(data_folder, name):
         bell.setsampwidth(2)
         bell.setframerate(rate)
         bell.writeframes(tone.tobytes())
+
+
+def sound_library_path():
+    """Where the dynamic loader finds libcanberra on this machine."""
+    listed = subprocess.run(["/sbin/ldconfig", "-p"], capture_output=True, text=True, check=True, timeout=10).stdout
+    return next(line.split(" => ")[1].strip() for line in listed.splitlines()
+                if line.strip().startswith(SOUND_LIBRARY + " "))
 
 
 class MissFollowsDesktopSound(unittest.TestCase):
@@ -102,6 +114,35 @@ class MissFollowsDesktopSound(unittest.TestCase):
             print(f"peak amplitude of the miss with event sounds off again: {recording.peak(quiet_from):.3f}")
             self.assertLessEqual(recording.peak(quiet_from), AUDIBLE)
             self.assertEqual(bell.count(), 0)
+
+    def test_a_sound_library_cut_short_rings_the_bell_with_one_line(self):
+        """libcanberra cut short (a full disk, an interrupted upgrade), found first through LD_LIBRARY_PATH: loading it
+        would end the game with SIGBUS; the miss rings the X bell instead, and one line on stderr says why."""
+        with DesktopSession() as session:
+            session.start_accessibility_bus()
+            session.start_sound_server()
+            damaged = os.path.join(session.folder, "damaged")
+            os.mkdir(damaged)
+            with open(sound_library_path(), "rb") as whole, \
+                    open(os.path.join(damaged, SOUND_LIBRARY), "wb") as cut:
+                cut.write(whole.read(CUT_LIBRARY_BYTES))
+            with open(os.path.join(session.folder, "stderr"), "w+", encoding="utf-8") as errors:
+                game = session.start_game(SELVARIN, {"LD_LIBRARY_PATH": damaged}, stderr=errors)
+                session.wait_for_x_window(game)
+                reader = ScreenReader(session.accessible_application(game)[0])
+                click(reader.point_on_screen(reader.named(SET_UP)))
+                given = given_cell(reader)
+                with BellWatcher(session.display) as bell:
+                    miss(reader, given)
+                    wait_for(lambda: bell.count() > 0, "the miss's bell")
+                    ticks(reader, TICKS_AFTER_A_MISS)
+                    self.assertEqual(bell.count(), 1)
+                self.assertIsNone(game.poll(), "the game ended")
+                errors.seek(0)
+                said = [line.strip() for line in errors if line.startswith("selvarin:")]
+            print(f"the game said: {said}")
+            self.assertEqual(len(said), 1, said)
+            self.assertIn("is cut short", said[0])
 
     def test_without_a_session_bus_the_game_leaves_no_process_behind(self):
         with DesktopSession() as session:
