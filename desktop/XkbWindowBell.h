@@ -16,8 +16,8 @@ namespace selvarin {
 
 // A desktop that handles the X bell switches the server's own beep off (XKB's AudibleBell control), and hears
 // each bell as an XkbBellNotify that names the window: mutter does so whenever it runs (and plays the desktop's
-// bell sound and flashes the window or the screen, as Visual Alerts are set), and KDE's kaccess where its visible
-// or custom bell is on. Where the control is on, nothing does, and the bell is only the server's beep. The control
+// bell sound and flashes the window or the screen, as Visual Alerts are set), and KDE's kaccess where the player
+// has turned its system bell off for its visible or custom bell. Where the control is on, nothing does, and the bell is only the server's beep. The control
 // is asked once and then followed through its change events, on the toolkit's own connection.
 class XkbWindowBell : public WindowBell, private QAbstractNativeEventFilter {
 public:

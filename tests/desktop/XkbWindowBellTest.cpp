@@ -70,7 +70,7 @@ private slots:
     void ringsForTheGamesWindow();
 };
 
-// As mutter does when it starts and kaccess when its visible bell is turned on: the server's own beep off means a
+// As mutter does when it starts, and kaccess when its system bell is turned off: the server's own beep off means a
 // desktop that handles the bell; seen through the toolkit's connection, without asking per beep.
 void XkbWindowBellTest::followsWhetherTheDesktopHandlesTheBell()
 {
