@@ -25,6 +25,8 @@ WRITING_FLAGS = ("O_CREAT", "O_WRONLY", "O_RDWR", "O_TRUNC")
 # Opened to be read from and written to, but no files: devices, and the kernel's views of the process.
 NOT_FILES = ("/dev/", "/proc/", "/sys/")
 SOUND_FILES = ("libselvarin-sound.so", "libcanberra.so")
+# The 57 placements of a whole game, pressed one after the other, are all drawn by then on a loaded machine.
+COMPLETION_TIMEOUT_SECONDS = 60
 
 
 def writes(trace, allowed):
@@ -58,7 +60,8 @@ class TheGameWritesNoFile(unittest.TestCase):
             session.start_accessibility_bus()
             recording = session.record_sound(session.start_sound_server())
             trace_path = os.path.join(session.folder, "trace")
-            tracer = session.start_process("strace", ["strace", "-f", "-qq", "-e", f"trace={TRACED_CALLS}",
+            # Stopped by the kernel's filter at the traced calls alone, the game runs near its own speed.
+            tracer = session.start_process("strace", ["strace", "-f", "-qq", "--seccomp-bpf", "-e", f"trace={TRACED_CALLS}",
                                                       "-o", trace_path, "--", SELVARIN], QT_IN_SESSION)
             game = types.SimpleNamespace(pid=wait_for(lambda: next(iter(child_pids(tracer.pid)), None),
                                                       "the game to start under strace"))
@@ -108,7 +111,7 @@ def play_a_whole_game_with_a_miss(reader):
         reader.press(reader.palette_slot(kanji.index(solution[index])))
         reader.press(cells[index])
     message = reader.named("メッセージ.*")
-    reader.hear_until(lambda events: "正解です" in message.name, "the completion message")
+    reader.hear_until(lambda events: "正解です" in message.name, "the completion message", COMPLETION_TIMEOUT_SECONDS)
 
 
 if __name__ == "__main__":
