@@ -3,6 +3,7 @@
 # its sound played through a sound server: it creates and writes no file outside the folder where desktop libraries
 # keep their caches (XDG_CACHE_HOME), and its sound module and libcanberra are opened by a thread other than the
 # window's.
+import contextlib
 import os
 import re
 import shutil
@@ -63,8 +64,7 @@ class TheGameWritesNoFile(unittest.TestCase):
             # Stopped by the kernel's filter at the traced calls alone, the game runs near its own speed.
             tracer = session.start_process("strace", ["strace", "-f", "-qq", "--seccomp-bpf", "-e", f"trace={TRACED_CALLS}",
                                                       "-o", trace_path, "--", SELVARIN], QT_IN_SESSION)
-            game = types.SimpleNamespace(pid=wait_for(lambda: next(iter(child_pids(tracer.pid)), None),
-                                                      "the game to start under strace"))
+            game = types.SimpleNamespace(pid=wait_for(lambda: game_under(tracer), "the game to start under strace"))
             window = session.wait_for_x_window(game)
             reader = ScreenReader(session.accessible_application(game)[0])
             play_a_whole_game_with_a_miss(reader)
@@ -88,9 +88,15 @@ class TheGameWritesNoFile(unittest.TestCase):
             self.assertNotIn(game.pid, threads, f"{name} was opened on the window's thread")
 
 
-def child_pids(pid):
-    with open(f"/proc/{pid}/task/{pid}/children", encoding="utf-8") as children:
-        return [int(child) for child in children.read().split()]
+def game_under(tracer):
+    """The PID of the game that `tracer` runs, once it runs the game's program: strace starts other children of its
+    own first, to try the kernel's filter."""
+    with open(f"/proc/{tracer.pid}/task/{tracer.pid}/children", encoding="utf-8") as children:
+        for child in map(int, children.read().split()):
+            with contextlib.suppress(OSError):
+                if os.path.samefile(f"/proc/{child}/exe", SELVARIN):
+                    return child
+    return None
 
 
 def play_a_whole_game_with_a_miss(reader):
