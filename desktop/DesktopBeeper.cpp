@@ -1,7 +1,8 @@
-// The warning sound handed to a thread of its own, as the desktop's sound settings say.
+// The warning beep: the desktop's bell where it handles bells, else the theme's sound on a thread of its own.
 #include "DesktopBeeper.h"
 
 #include "SoundModule.h"
+#include "XkbWindowBell.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -107,13 +108,18 @@ private:
     std::thread worker;
 };
 
-DesktopBeeper::DesktopBeeper(const QString &applicationName, const QString &applicationId)
-    : DesktopBeeper(makeDesktopSound(applicationName.toUtf8(), applicationId.toUtf8()), &makeDesktopSoundSettings)
+DesktopBeeper::DesktopBeeper(const SoundSettings &settings, const QString &applicationName,
+                             const QString &applicationId)
+    : DesktopBeeper(makeModuleSound(std::make_shared<SoundModule>(
+                                        soundModuleCandidates(QCoreApplication::applicationDirPath())),
+                                    applicationName.toUtf8(), applicationId.toUtf8()),
+                    settings, XkbWindowBell::ofDisplay(*qGuiApp))
 {
 }
 
-DesktopBeeper::DesktopBeeper(std::unique_ptr<ThemeSound> sound, SettingsMaker makeSettings)
-    : makeSettings(std::move(makeSettings)),
+DesktopBeeper::DesktopBeeper(std::unique_ptr<ThemeSound> sound, const SoundSettings &settings,
+                             std::unique_ptr<WindowBell> bell)
+    : settings(settings), bell(std::move(bell)),
       thread(std::make_shared<SoundThread>(std::move(sound), &receiver,
                                            [this](std::uint32_t id, bool isStarted) { answered(id, isStarted); }))
 {
@@ -125,9 +131,12 @@ bool DesktopBeeper::isStartingSound() const { return waitingId != 0; }
 
 void DesktopBeeper::beep()
 {
-    if (!settings)
-        settings = makeSettings();
-    if (!settings->areEventSoundsOn())
+    // The desktop's bell and the game's own sound are never both heard for one miss.
+    if (bell && bell->isHandledByDesktop()) {
+        bell->ring();
+        return;
+    }
+    if (!settings.areEventSoundsOn())
         return;
     // The sound server has not yet answered for the last miss: it is slow or frozen, and this miss would wait
     // behind that one.
@@ -138,7 +147,7 @@ void DesktopBeeper::beep()
     waitingId = ++lastId; // from 1 on: 0 is no sound, and no game comes near 2^32 misses
     hasFallenBack = false;
     const std::chrono::milliseconds bound = hasAnswered ? SoundStartBound : FirstSoundStartBound;
-    thread->play(settings->themeName(), waitingId, std::chrono::steady_clock::now() + bound - AnswerTime);
+    thread->play(settings.themeName(), waitingId, std::chrono::steady_clock::now() + bound - AnswerTime);
     afterBound(bound, [this, id = waitingId] { late(id); });
 }
 

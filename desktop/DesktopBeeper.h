@@ -1,9 +1,10 @@
-// The warning beep as the desktop sounds it: the sound theme's bell, as the desktop's sound settings say.
+// The warning beep as the desktop sounds it: its bell where the desktop handles bells, else the sound theme's bell.
 #pragma once
 
 #include "Beeper.h"
 #include "SoundSettings.h"
 #include "ThemeSound.h"
+#include "WindowBell.h"
 
 #include <QObject>
 
@@ -14,15 +15,15 @@
 
 namespace selvarin {
 
-// Plays the theme's warning sound (see CanberraSound) on a thread of its own, so that a sound server that is
-// slow, frozen or gone never stops the window: beep() only hands the sound over and returns. Each miss is still
+// Where something on the desktop handles the X bell (WindowBell.h), rings it for the game's window, and the desktop
+// sounds and shows its alert as the player has set them. Elsewhere plays the theme's warning sound (see
+// CanberraSound) itself, as the desktop's sound settings say, on a thread of its own, so that a sound server that
+// is slow, frozen or gone never stops the window: beep() only hands the sound over and returns. Each miss is still
 // signalled once: where the sound cannot be started, or has not started within SoundStartBound (the first sound
 // within FirstSoundStartBound), or an earlier sound is still being started, the toolkit's beep sounds instead.
 // A sound that could not start in time is never started later; should one start all the same, it is stopped again.
-//
-// Where GNOME's sound settings are installed (org.gnome.desktop.sound), they are followed: with event sounds
-// off nothing sounds at all, and the chosen theme is played from. They are read at the first beep and again
-// whenever they change, never per beep.
+// With event sounds off, the game plays nothing itself; a desktop that handles the bell still hears it, and
+// decides by its own settings, so that its visual alert stays.
 class DesktopBeeper : public Beeper {
 public:
     // How long a sound may take to start before the toolkit's beep stands in for it. A sound server that
@@ -36,14 +37,13 @@ public:
     // the toolkit's beep would stand in.
     static constexpr std::chrono::milliseconds AnswerTime{50};
 
-    using SettingsMaker = std::function<std::unique_ptr<SoundSettings>()>;
-
-    // The desktop's sound through libcanberra, as GNOME's settings say, both from the game's sound module
-    // (SoundModule.h). `applicationId` is the desktop entry's name, as given to
-    // QGuiApplication::setDesktopFileName.
-    DesktopBeeper(const QString &applicationName, const QString &applicationId);
-    // Plays `sound` instead, on the sound thread, as the settings that `makeSettings` makes at the first beep say.
-    DesktopBeeper(std::unique_ptr<ThemeSound> sound, SettingsMaker makeSettings);
+    // The bell of the application's X display where the desktop handles it, else the desktop's sound through
+    // libcanberra from the game's sound module (SoundModule.h), as `settings` say; `settings` must outlive the
+    // beeper. `applicationId` is the desktop entry's name, as given to QGuiApplication::setDesktopFileName.
+    DesktopBeeper(const SoundSettings &settings, const QString &applicationName, const QString &applicationId);
+    // Rings `bell` where the desktop handles it (none for a display without one), else plays `sound` on the sound
+    // thread, as `settings` say.
+    DesktopBeeper(std::unique_ptr<ThemeSound> sound, const SoundSettings &settings, std::unique_ptr<WindowBell> bell);
     ~DesktopBeeper() override;
 
     void beep() override;
@@ -64,8 +64,8 @@ private:
     void answered(std::uint32_t id, bool isStarted);
     void late(std::uint32_t id);
 
-    SettingsMaker makeSettings;
-    std::unique_ptr<SoundSettings> settings; // made at the first beep
+    const SoundSettings &settings;
+    std::unique_ptr<WindowBell> bell;
     std::shared_ptr<SoundThread> thread;
     // The sound thread's answers and the start bound's timers are delivered to it on the window's thread.
     QObject receiver;

@@ -1,12 +1,11 @@
-// Finding and loading the game's sound module, and the stand-ins where it cannot be loaded.
+// Finding and loading the game's sound module, and playing through it.
 #include "SoundModule.h"
 
-#include <QCoreApplication>
+#include "SharedObjectCheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
-
-#include <mutex>
 
 namespace selvarin {
 
@@ -17,43 +16,12 @@ namespace {
 constexpr auto ModuleFileName = SELVARIN_SOUND_MODULE_FILE;
 constexpr auto InstalledFolderFromGame = SELVARIN_SOUND_MODULE_FROM_GAME;
 
-// The module's makers, looked up once for the program by whichever thread asks first.
-struct Makers {
-    SoundMaker sound = nullptr;
-    SoundSettingsMaker settings = nullptr;
-};
-
-const Makers &loadedMakers()
-{
-    static Makers makers;
-    static std::once_flag loading;
-    std::call_once(loading, [] {
-        const QStringList candidates = soundModuleCandidates(QCoreApplication::applicationDirPath());
-        for (const QString &candidate : candidates) {
-            if (!QFile::exists(candidate))
-                continue;
-            QLibrary module(candidate);
-            const auto sound = reinterpret_cast<SoundMaker>(module.resolve(SoundMakerName));
-            const auto settings = reinterpret_cast<SoundSettingsMaker>(module.resolve(SoundSettingsMakerName));
-            if (sound && settings) {
-                makers = {sound, settings};
-                return;
-            }
-            qWarning("selvarin: the sound module %s cannot be loaded (%s); misses sound the toolkit's beep",
-                     qPrintable(candidate), qPrintable(module.errorString()));
-            return;
-        }
-        qWarning("selvarin: no sound module at %s; misses sound the toolkit's beep",
-                 qPrintable(candidates.join(QLatin1String(" or "))));
-    });
-    return makers;
-}
-
 // Plays through the module's sound, made on the sound thread at the first play.
 class ModuleSound : public ThemeSound {
 public:
-    ModuleSound(QByteArray applicationName, QByteArray applicationId)
-        : applicationName(std::move(applicationName)), applicationId(std::move(applicationId))
+    ModuleSound(std::shared_ptr<SoundModule> module, QByteArray applicationName, QByteArray applicationId)
+        : module(std::move(module)), applicationName(std::move(applicationName)),
+          applicationId(std::move(applicationId))
     {
     }
 
@@ -61,7 +29,7 @@ public:
     {
         if (!isMade) {
             isMade = true;
-            if (const SoundMaker make = loadedMakers().sound)
+            if (const SoundMaker make = module->maker())
                 sound.reset(make(applicationName, applicationId));
         }
         return sound && sound->play(themeName, id, startBy);
@@ -74,19 +42,55 @@ public:
     }
 
 private:
+    std::shared_ptr<SoundModule> module;
     QByteArray applicationName;
     QByteArray applicationId;
     std::unique_ptr<ThemeSound> sound;
     bool isMade = false;
 };
 
-class DefaultSoundSettings : public SoundSettings {
-public:
-    bool areEventSoundsOn() const override { return true; }
-    QByteArray themeName() const override { return {}; }
-};
-
 } // namespace
+
+SoundModule::SoundModule(QStringList candidates) : candidates(std::move(candidates)) {}
+
+SoundMaker SoundModule::maker()
+{
+    const std::lock_guard lock(mutex);
+    if (!loadedOn) {
+        loadedOn = std::this_thread::get_id();
+        make = load();
+    }
+    return make;
+}
+
+std::optional<std::thread::id> SoundModule::loadingThread() const
+{
+    const std::lock_guard lock(mutex);
+    return loadedOn;
+}
+
+SoundMaker SoundModule::load()
+{
+    for (const QString &candidate : candidates) {
+        if (!QFile::exists(candidate))
+            continue;
+        // A file cut short would end the game with SIGBUS inside the loader.
+        if (const std::optional<QString> cut = cutShortSharedObject(candidate)) {
+            qWarning("selvarin: the sound module %s cannot be loaded (%s); misses sound the toolkit's beep",
+                     qPrintable(candidate), qPrintable(*cut));
+            return nullptr;
+        }
+        QLibrary module(candidate);
+        if (const auto found = reinterpret_cast<SoundMaker>(module.resolve(SoundMakerName)))
+            return found;
+        qWarning("selvarin: the sound module %s cannot be loaded (%s); misses sound the toolkit's beep",
+                 qPrintable(candidate), qPrintable(module.errorString()));
+        return nullptr;
+    }
+    qWarning("selvarin: no sound module at %s; misses sound the toolkit's beep",
+             qPrintable(candidates.join(QLatin1String(" or "))));
+    return nullptr;
+}
 
 QStringList soundModuleCandidates(const QString &executableFolder)
 {
@@ -96,16 +100,10 @@ QStringList soundModuleCandidates(const QString &executableFolder)
             QDir::cleanPath(folder.filePath(QString::fromLatin1(InstalledFolderFromGame) + QLatin1Char('/') + fileName))};
 }
 
-std::unique_ptr<ThemeSound> makeDesktopSound(const QByteArray &applicationName, const QByteArray &applicationId)
+std::unique_ptr<ThemeSound> makeModuleSound(std::shared_ptr<SoundModule> module, const QByteArray &applicationName,
+                                            const QByteArray &applicationId)
 {
-    return std::make_unique<ModuleSound>(applicationName, applicationId);
-}
-
-std::unique_ptr<SoundSettings> makeDesktopSoundSettings()
-{
-    if (const SoundSettingsMaker make = loadedMakers().settings)
-        return std::unique_ptr<SoundSettings>(make());
-    return std::make_unique<DefaultSoundSettings>();
+    return std::make_unique<ModuleSound>(std::move(module), applicationName, applicationId);
 }
 
 } // namespace selvarin

@@ -1,38 +1,56 @@
-// The desktop's warning sound and sound settings, from the game's sound module, loaded at the first beep.
+// The desktop's warning sound, from the game's sound module, loaded on the sound thread at the first sound.
 #pragma once
 
-#include "SoundSettings.h"
 #include "ThemeSound.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace selvarin {
 
-// The sound module holds what plays the desktop's sound (CanberraSound) and reads its settings
-// (GnomeSoundSettings). libcanberra and GIO, and the dozen libraries they bring (codecs, a database, the
-// mount and SELinux libraries), are linked to it and not to the game, so that they are loaded by the first
-// beep rather than by every start, also of games in which nothing is missed; the package's dependencies on
-// them are still found from its links. The game looks for it beside its executable, where the build puts
-// it, then where it is installed.
+// The name the module's sound maker is exported under, and its type.
+inline constexpr auto SoundMakerName = "selvarinMakeDesktopSound";
+using SoundMaker = ThemeSound *(*)(const QByteArray &applicationName, const QByteArray &applicationId);
 
-// The places the module is looked for, in order, for a game whose executable lies in `executableFolder`.
+// The sound module holds what plays the desktop's sound (CanberraSound). libcanberra and the libraries it brings
+// (codecs, a database, the module loader) are linked to it and not to the game, so that they are loaded by the
+// first sound rather than by every start, also of games in which nothing is missed; the package's dependency on
+// libcanberra is still found from its links. The module is loaded by the thread that first asks for its sound,
+// which is the beeper's sound thread, never the window's: loading it reads a dozen files.
+class SoundModule {
+public:
+    // The module at the first of `candidates` that exists.
+    explicit SoundModule(QStringList candidates);
+
+    // The module's sound maker, loading the module on the calling thread the first time; null where it cannot
+    // be loaded (a module that is missing, cut short, or needs a library that is cut short or missing), which is
+    // said once in a line on stderr.
+    SoundMaker maker();
+    // The thread that loaded the module or tried to, once one has.
+    std::optional<std::thread::id> loadingThread() const;
+
+private:
+    SoundMaker load();
+
+    const QStringList candidates;
+    mutable std::mutex mutex;
+    std::optional<std::thread::id> loadedOn;
+    SoundMaker make = nullptr;
+};
+
+// The places the module is looked for, in order, for a game whose executable lies in `executableFolder`: beside
+// it, where the build puts it, then where it is installed.
 QStringList soundModuleCandidates(const QString &executableFolder);
 
-// The desktop's sound through the module, which it loads at its first play (on the sound thread). Where
-// the module cannot be loaded, no sound plays and the toolkit's beep stands in.
-std::unique_ptr<ThemeSound> makeDesktopSound(const QByteArray &applicationName, const QByteArray &applicationId);
-
-// The desktop's sound settings through the module, which this loads if no sound has yet; where it cannot be
-// loaded, event sounds are on and no theme is named.
-std::unique_ptr<SoundSettings> makeDesktopSoundSettings();
-
-// The names the module's two makers are exported under, and their types.
-inline constexpr auto SoundMakerName = "selvarinMakeDesktopSound";
-inline constexpr auto SoundSettingsMakerName = "selvarinMakeDesktopSoundSettings";
-using SoundMaker = ThemeSound *(*)(const QByteArray &applicationName, const QByteArray &applicationId);
-using SoundSettingsMaker = SoundSettings *(*)();
+// The desktop's sound through `module`'s, made at the first play (on the sound thread). Where the module cannot
+// be loaded, no sound plays and the toolkit's beep stands in.
+std::unique_ptr<ThemeSound> makeModuleSound(std::shared_ptr<SoundModule> module, const QByteArray &applicationName,
+                                            const QByteArray &applicationId);
 
 } // namespace selvarin

@@ -1,7 +1,7 @@
 // The game's executable: opens the window, or says plainly why it cannot.
 #include "AccessibilityServicesCheck.h"
 #include "DesktopBeeper.h"
-#include "DesktopInputSettings.h"
+#include "DesktopSettings.h"
 #include "Form1.h"
 #include "FormStart.h"
 #include "ProgramStart.h"
@@ -45,11 +45,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     selvarin::releaseStartMessages();
     environment.takeBack();
-    selvarin::followDesktopInputSettings(application);
+    selvarin::DesktopSettings desktopSettings(application);
     selvarin::installToolkitTranslations(application, QLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
 
-    selvarin::DesktopBeeper beeper(QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
+    selvarin::DesktopBeeper beeper(desktopSettings, QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
     const std::optional<selvarin::SilentService> silent
         = accessibilityCheck.silentService(selvarin::displayAccessibilityBusAddress());
     if (silent) {

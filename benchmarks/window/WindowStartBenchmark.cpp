@@ -1,7 +1,8 @@
 // Starts window programs in turn on a private X server and reports, for each, the time until its window is
 // mapped, until its first drawing and until its first complete picture with the CPU time spent until then,
-// its peak memory and the libraries it has mapped, and the CPU time and wakeups of an idle second with its
-// clock running.
+// its peak memory and the libraries it has mapped, the CPU time and wakeups of an idle second with its
+// clock running, and then the time from a click on a given cell of problem 1 (a miss) until the miss box is
+// drawn, for the first miss and the second.
 //
 // Usage: window_start_benchmark [--rounds N] [--idle SECONDS] [--desktop NAME] LABEL=COMMAND...
 // COMMAND is split at blanks; leading NAME=VALUE words go into its environment. --desktop names the desktop
@@ -11,8 +12,10 @@
 //
 // What a player sees is read from the X server's DAMAGE events on the window: the first drawing is the
 // first one after the map, the first complete picture the last one before the window stays unchanged for
-// QuietTime.
+// QuietTime, a miss shown once the miss box is drawn into. A program that draws no miss box (the bare window)
+// shows its misses as nan.
 #include "FormLayout.h"
+#include "logic/Problems.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +59,8 @@ constexpr auto MapTimeout = 30s;
 constexpr auto QuietTime = 300ms;
 // A window still drawing after this long never settles, which is a failure, not a figure.
 constexpr auto PictureTimeout = 10s;
+// A miss not shown by then is not shown at all.
+constexpr auto MissTimeout = 3s;
 
 struct Program {
     std::string label;
@@ -72,6 +78,8 @@ struct Sample {
     double cpuMillisecondsPerSecond = 0;
     double serverCpuMillisecondsPerSecond = 0;
     double wakeupsPerSecond = 0;
+    double firstMissMilliseconds = 0;
+    double secondMissMilliseconds = 0;
 };
 
 // Thrown, so that the programs and the server started so far are ended on the way out.
@@ -286,6 +294,9 @@ public:
         sample.wakeupsPerSecond = double(after.wakeups - before.wakeups) / seconds;
         sample.peakMebibytes = peakMebibytes(pid);
         sample.librariesMapped = librariesMapped(pid);
+        // Last, as they load what the first sound needs.
+        sample.firstMissMilliseconds = missMilliseconds(picture.window, 0);
+        sample.secondMissMilliseconds = missMilliseconds(picture.window, 1);
         return sample;
     }
 
@@ -359,15 +370,57 @@ private:
         return picture;
     }
 
+    static const selvarin::ElementLayout &element(const char *name, int member = -1)
+    {
+        for (const selvarin::ElementLayout &element : selvarin::formLayout())
+            if (element.name == QLatin1String(name) && element.member == member)
+                return element;
+        fail(std::string("no element ") + name);
+    }
+
+    // From a real click on the `index`th given cell of problem 1 until the miss box is drawn into; nan where it
+    // is not within MissTimeout. Each miss on a cell of its own: a second click on one cell would be a double-click.
+    double missMilliseconds(xcb_window_t window, int index)
+    {
+        const selvarin::ProblemTable &given = selvarin::problem(1).GivenTable;
+        int cell = 0;
+        for (int skipped = 0; given[cell] == 0 || skipped++ < index;)
+            ++cell;
+        const QRect missBox = element("Text2").geometry;
+        const xcb_damage_damage_t damage = xcb_generate_id(connection);
+        xcb_damage_create(connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        // Whatever the server reports of the damage's making, and of earlier drawings, is in before the click.
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        drainEvents();
+        const auto clicked = Clock::now();
+        click(window, element("Picture1", cell).geometry.center());
+        std::optional<Clock::time_point> shown;
+        while (!shown && Clock::now() < clicked + MissTimeout) {
+            for (xcb_generic_event_t *event; !shown && (event = xcb_poll_for_event(connection)); std::free(event)) {
+                if ((event->response_type & 0x7f) != damageEventBase + XCB_DAMAGE_NOTIFY)
+                    continue;
+                const auto *drawn = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                if (drawn->drawable == window
+                    && missBox.intersects(QRect(drawn->area.x, drawn->area.y, drawn->area.width, drawn->area.height)))
+                    shown = Clock::now();
+            }
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(clicked + MissTimeout - Clock::now());
+            pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+            if (!shown)
+                poll(&readable, 1, int(std::max<long>(left.count(), 0)));
+        }
+        xcb_damage_destroy(connection, damage);
+        xcb_flush(connection);
+        return shown ? std::chrono::duration<double, std::milli>(*shown - clicked).count() : std::nan("");
+    }
+
     // A real click, through the server's input, at the set-up button's place: it starts the game's clock.
     // Every program gets the same click there.
-    void clickSetUpButton(xcb_window_t window)
+    void clickSetUpButton(xcb_window_t window) { click(window, element("Command1").geometry.center()); }
+
+    // A real click, through the server's input, at `centre` in the window.
+    void click(xcb_window_t window, QPoint centre)
     {
-        const selvarin::ElementLayout *button = nullptr;
-        for (const selvarin::ElementLayout &element : selvarin::formLayout())
-            if (element.name == QLatin1String("Command1"))
-                button = &element;
-        const QPoint centre = button->geometry.center();
         xcb_translate_coordinates_reply_t *onRoot = xcb_translate_coordinates_reply(
             connection, xcb_translate_coordinates(connection, window, root, int16_t(centre.x()), int16_t(centre.y())),
             nullptr);
@@ -412,6 +465,8 @@ const Metric Metrics[] = {
     {"idle CPU with the clock running, ms/s", "%8.3f", &Sample::cpuMillisecondsPerSecond},
     {"X server CPU meanwhile, ms/s", "%8.3f", &Sample::serverCpuMillisecondsPerSecond},
     {"wakeups (voluntary switches) per second", "%8.2f", &Sample::wakeupsPerSecond},
+    {"first miss, click to miss box drawn, ms", "%8.1f", &Sample::firstMissMilliseconds},
+    {"second miss, click to miss box drawn, ms", "%8.1f", &Sample::secondMissMilliseconds},
 };
 
 void report(const std::vector<Program> &programs, const std::vector<std::vector<Sample>> &samples)

@@ -1,13 +1,13 @@
-// The warning beep: the desktop's sound first, the toolkit's beep only where that sound fails, and neither
-// where the desktop's settings turn event sounds off.
+// The warning beep: the desktop's bell where the desktop handles bells; else the desktop's sound, the toolkit's beep
+// only where that sound fails, and neither where the desktop's settings turn event sounds off; the sound module
+// loaded on the sound thread, and refused whole where it is cut short.
 #include "CanberraSound.h"
 #include "DesktopBeeper.h"
-#include "GnomeSoundSettings.h"
 #include "SoundModule.h"
 
 #include <QFileInfo>
-#include <QLibrary>
-#include <QProcess>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -94,12 +95,34 @@ private:
     CanberraSound real;
 };
 
+// The desktop's settings and bell as a test sets them.
+struct FakeDesktop : SoundSettings {
+    bool isOn = true;
+    QByteArray theme;
+    bool isHandlingBell = false;
+    int rings = 0;
+
+    bool areEventSoundsOn() const override { return isOn; }
+    QByteArray themeName() const override { return theme; }
+};
+
+// Hands the beeper the test's desktop as its bell, which the test keeps.
+class BellOf : public WindowBell {
+public:
+    explicit BellOf(FakeDesktop &desktop) : desktop(desktop) {}
+    bool isHandledByDesktop() override { return desktop.isHandlingBell; }
+    void ring() override { ++desktop.rings; }
+
+private:
+    FakeDesktop &desktop;
+};
+
 // A desktop beeper whose sound follows a script, whose toolkit beep is counted, and whose start bounds pass only
 // when the test passes them.
 class ScriptedBeeper : public DesktopBeeper {
 public:
     explicit ScriptedBeeper(std::optional<QList<bool>> answers = std::nullopt)
-        : ScriptedBeeper(std::make_shared<SoundScript>(), std::move(answers))
+        : ScriptedBeeper(std::make_shared<SoundScript>(), std::move(answers), std::make_unique<FakeDesktop>())
     {
     }
 
@@ -120,6 +143,7 @@ public:
     }
 
     const std::shared_ptr<SoundScript> script;
+    const std::unique_ptr<FakeDesktop> desktop;
     int toolkitBeeps = 0;
     QList<std::chrono::milliseconds> bounds; // each start bound set, in order
 
@@ -134,9 +158,10 @@ protected:
 private:
     std::vector<std::function<void()>> waitingBounds;
 
-    ScriptedBeeper(std::shared_ptr<SoundScript> script, std::optional<QList<bool>> answers)
-        : DesktopBeeper(std::make_unique<FakeSound>(script), [] { return std::make_unique<GnomeSoundSettings>(); }),
-          script(std::move(script))
+    ScriptedBeeper(std::shared_ptr<SoundScript> script, std::optional<QList<bool>> answers,
+                   std::unique_ptr<FakeDesktop> desktop)
+        : DesktopBeeper(std::make_unique<FakeSound>(script), *desktop, std::make_unique<BellOf>(*desktop)),
+          script(std::move(script)), desktop(std::move(desktop))
     {
         if (answers)
             this->script->answers.emplace(answers->begin(), answers->end());
@@ -216,44 +241,22 @@ private slots:
     void leavingDoesNotWaitForAFrozenSoundServer();
     void realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_data();
     void realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly();
-    void theBuiltModuleMakesTheSoundAndItsSettings();
+    void followsTheDesktopBeepByBeep_data();
+    void followsTheDesktopBeepByBeep();
+    void theModuleIsLoadedOnTheSoundThreadAtTheFirstSound();
+    void aModuleCutShortIsRefusedWithOneLine_data();
+    void aModuleCutShortIsRefusedWithOneLine();
     void theModuleIsLookedForBesideTheGameAndWhereItIsInstalled();
-    // Last: it leaves event sounds off in the test's settings.
-    void followsTheDesktopSoundSettingsAsTheyChange();
 
 private:
-    // Whether GIO finds GNOME's sound settings, asked of another process with this one's environment.
-    static bool hasDesktopSoundSettings();
-    // Writes one of GNOME's sound settings the way the desktop's settings panel does, from another process.
-    void setDesktopSetting(const QString &key, const QString &value);
-
     QTemporaryDir home;
 };
 
-// The desktop's settings come from a key file in a folder of the test's own, not from the user's desktop;
-// this must happen before GIO first looks for its settings.
+// Nothing of the machine's own sound server or session is reached.
 void DesktopBeeperTest::initTestCase()
 {
     QVERIFY(home.isValid());
-    qputenv("GSETTINGS_BACKEND", "keyfile");
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-bool DesktopBeeperTest::hasDesktopSoundSettings()
-{
-    QProcess gsettings;
-    gsettings.start(QStringLiteral("gsettings"), {QStringLiteral("list-keys"), QStringLiteral("org.gnome.desktop.sound")});
-    return gsettings.waitForFinished() && gsettings.exitStatus() == QProcess::NormalExit && gsettings.exitCode() == 0;
-}
-
-void DesktopBeeperTest::setDesktopSetting(const QString &key, const QString &value)
-{
-    QProcess gsettings;
-    gsettings.start(QStringLiteral("gsettings"), {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.sound"),
-                                                  key, value});
-    QVERIFY2(gsettings.waitForFinished(), "gsettings (libglib2.0-bin) did not run");
-    QVERIFY2(gsettings.exitCode() == 0, gsettings.readAllStandardError().constData());
 }
 
 void DesktopBeeperTest::fallsBackBeepByBeepOnlyWhereTheSoundFails_data()
@@ -340,57 +343,110 @@ void DesktopBeeperTest::leavingDoesNotWaitForAFrozenSoundServer()
     QTRY_COMPARE(script.use_count(), 1L);
 }
 
-// Read when the beeper is made, and again when the desktop changes them while the game runs: the change
-// arrives as a GLib signal, which only Qt's event loop delivers.
-void DesktopBeeperTest::followsTheDesktopSoundSettingsAsTheyChange()
+// What the desktop is at each beep: whether event sounds are on, and whether something on it handles the bell.
+struct DesktopAtBeep {
+    bool isOn;
+    bool isHandlingBell;
+};
+using DesktopStates = QList<DesktopAtBeep>;
+Q_DECLARE_METATYPE(DesktopStates)
+
+void DesktopBeeperTest::followsTheDesktopBeepByBeep_data()
 {
-    if (!hasDesktopSoundSettings())
-        QSKIP("GNOME's sound settings are not installed (or not looked for) here");
-    setDesktopSetting(QStringLiteral("event-sounds"), QStringLiteral("false"));
-    setDesktopSetting(QStringLiteral("theme-name"), QStringLiteral("'ocean'"));
-    // A beeper made once this process's settings have caught up with the file stays silent from its first beep.
-    const auto isSilentFromTheStart = [] {
-        ScriptedBeeper fresh(QList<bool>{false});
-        fresh.beepAndWait();
-        return fresh.themeNames().isEmpty() && fresh.toolkitBeeps == 0;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(isSilentFromTheStart(), 10000);
-    ScriptedBeeper beeper(QList<bool>(100, false));
-    beeper.beepAndWait();
-    QCOMPARE(beeper.themeNames().size(), 0);
-    QCOMPARE(beeper.toolkitBeeps, 0);
-
-    setDesktopSetting(QStringLiteral("event-sounds"), QStringLiteral("true"));
-    QTRY_VERIFY_WITH_TIMEOUT((beeper.beepAndWait(), !beeper.themeNames().isEmpty()), 10000);
-    QCOMPARE(beeper.themeNames().constLast(), QByteArray("ocean"));
-    QCOMPARE(beeper.toolkitBeeps, beeper.themeNames().size());
-
-    setDesktopSetting(QStringLiteral("theme-name"), QStringLiteral("'freedesktop'"));
-    QTRY_VERIFY_WITH_TIMEOUT((beeper.beepAndWait(), beeper.themeNames().constLast() == "freedesktop"), 10000);
-
-    setDesktopSetting(QStringLiteral("event-sounds"), QStringLiteral("false"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const qsizetype asked = beeper.themeNames().size();
-            beeper.beepAndWait();
-            return beeper.themeNames().size() == asked;
-        }(),
-        10000);
-    QCOMPARE(beeper.toolkitBeeps, beeper.themeNames().size());
+    QTest::addColumn<DesktopStates>("states");
+    QTest::addColumn<int>("sounds");
+    QTest::addColumn<int>("rings");
+    QTest::newRow("a bare display, event sounds on") << DesktopStates{{true, false}, {true, false}} << 2 << 0;
+    QTest::newRow("a bare display, event sounds off") << DesktopStates{{false, false}, {false, false}} << 0 << 0;
+    QTest::newRow("a desktop that handles the bell") << DesktopStates{{true, true}, {true, true}} << 0 << 2;
+    // Its visual alert stays: the desktop decides by its own settings.
+    QTest::newRow("a desktop that handles the bell, event sounds off") << DesktopStates{{false, true}} << 0 << 1;
+    QTest::newRow("a window manager that comes and goes")
+        << DesktopStates{{true, false}, {true, true}, {true, false}, {false, true}, {false, false}} << 2 << 2;
 }
 
-// The game reaches the module only through the names of its makers; a maker that is missing or renamed
-// would leave every miss to the toolkit's beep.
-void DesktopBeeperTest::theBuiltModuleMakesTheSoundAndItsSettings()
+// Each miss is one sound or one ring, as the desktop is at that miss, and the toolkit's beep never sounds beside
+// them; the game's sound is played from the theme the desktop names.
+void DesktopBeeperTest::followsTheDesktopBeepByBeep()
 {
-    QLibrary module(QStringLiteral(SELVARIN_SOUND_MODULE_PATH));
-    const auto makeSound = reinterpret_cast<SoundMaker>(module.resolve(SoundMakerName));
-    const auto makeSettings = reinterpret_cast<SoundSettingsMaker>(module.resolve(SoundSettingsMakerName));
-    QVERIFY2(makeSound && makeSettings, qPrintable(module.errorString()));
-    const std::unique_ptr<SoundSettings> settings(makeSettings());
-    QVERIFY(settings->areEventSoundsOn()); // as the test's fresh settings say
-    const std::unique_ptr<ThemeSound> sound(makeSound("Selvarin", SELVARIN_APP_ID));
-    QVERIFY(sound);
+    QFETCH(DesktopStates, states);
+    QFETCH(int, sounds);
+    QFETCH(int, rings);
+    ScriptedBeeper beeper(QList<bool>(states.size(), true));
+    beeper.desktop->theme = "ocean";
+    for (const DesktopAtBeep &state : states) {
+        beeper.desktop->isOn = state.isOn;
+        beeper.desktop->isHandlingBell = state.isHandlingBell;
+        beeper.beepAndWait();
+    }
+    beeper.passBounds();
+    QCOMPARE(beeper.themeNames(), QList<QByteArray>(sounds, "ocean"));
+    QCOMPARE(beeper.desktop->rings, rings);
+    QCOMPARE(beeper.toolkitBeeps, 0);
+}
+
+// The module, with libcanberra and what it needs, is read and loaded by the sound thread at the first sound: not
+// when the beeper is made, and never on the window's thread, which would stand still for as long as that takes.
+void DesktopBeeperTest::theModuleIsLoadedOnTheSoundThreadAtTheFirstSound()
+{
+    // Neither a sound server nor a sound card: the sound fails at once, whatever this machine has.
+    const EnvironmentOverride noServer("PULSE_SERVER", "unix:" + home.filePath(QStringLiteral("no-server")).toUtf8());
+    QTemporaryFile noCards;
+    QVERIFY(noCards.open());
+    const EnvironmentOverride noDevices("ALSA_CONFIG_PATH", noCards.fileName().toUtf8());
+    const auto module = std::make_shared<SoundModule>(QStringList{QStringLiteral(SELVARIN_SOUND_MODULE_PATH)});
+    FakeDesktop desktop;
+    DesktopBeeper beeper(makeModuleSound(module, "Selvarin", SELVARIN_APP_ID), desktop, nullptr);
+    QVERIFY(!module->loadingThread());
+    beeper.beep();
+    QTRY_VERIFY_WITH_TIMEOUT(!beeper.isStartingSound(), 20000);
+    QVERIFY(module->loadingThread());
+    QVERIFY(*module->loadingThread() != std::this_thread::get_id());
+    QVERIFY(module->maker());
+}
+
+void DesktopBeeperTest::aModuleCutShortIsRefusedWithOneLine_data()
+{
+    QTest::addColumn<qint64>("kept"); // bytes of the module kept; -1 for all
+    QTest::addColumn<QByteArray>("content"); // what the file holds instead of the module, if anything
+    QTest::addColumn<bool>("isLoaded");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("whole") << qint64(-1) << QByteArray() << true << QByteArray();
+    QTest::newRow("cut in its ELF header") << qint64(40) << QByteArray() << false << QByteArray("cannot be loaded");
+    QTest::newRow("cut after its first page") << qint64(4096) << QByteArray() << false << QByteArray("is cut short");
+    QTest::newRow("cut by one byte") << qint64(-2) << QByteArray() << false << QByteArray("is cut short");
+    QTest::newRow("no shared object at all") << qint64(-1) << QByteArray("not a library\n") << false
+                                              << QByteArray("cannot be loaded");
+}
+
+// A module cut short (a full disk, an interrupted copy) would end the game with SIGBUS in the loader at the first
+// miss: it is refused before it is loaded, with one line on stderr, and the toolkit's beep stands in.
+void DesktopBeeperTest::aModuleCutShortIsRefusedWithOneLine()
+{
+    QFETCH(qint64, kept);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, isLoaded);
+    QFETCH(QByteArray, said);
+    // A name of its own for each row: a module once loaded stays loaded under its name.
+    const QString copy = home.filePath(QStringLiteral("module-%1.so").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(QStringLiteral(SELVARIN_SOUND_MODULE_PATH), copy));
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (!content.isEmpty()) {
+        file.resize(0);
+        file.write(content);
+    } else if (kept != -1) {
+        QVERIFY(file.resize(kept >= 0 ? kept : file.size() + kept + 1));
+    }
+    file.close();
+
+    // The line, once, and nothing more.
+    if (!isLoaded)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromLatin1(said)));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    SoundModule module({copy});
+    QCOMPARE(module.maker() != nullptr, isLoaded);
 }
 
 // Beside the executable in the build tree; in the installed tree, in its own folder under the library folder,

@@ -12,14 +12,14 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', the build is $version"
 [[ $(field Section) == games ]] || fail "Section is '$(field Section)'"
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture is '$(field Architecture)'"
-# The Qt, sound, settings and C runtime come from the libraries the executable and its sound module link,
+# The Qt, sound and C runtime come from the libraries the executable and its sound module link,
 # each with the version the build needs; the font is named by hand.
 depends=$(field Depends)
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcanberra0 libglib2.0-0 fonts-ipafont-gothic; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcanberra0 fonts-ipafont-gothic; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
         fail "Depends lacks $package: $depends"
 done
-for package in libcanberra0 libglib2.0-0; do
+for package in libcanberra0; do
     [[ ", $depends," == *", $package (>= "* ]] || fail "Depends names $package without a version: $depends"
 done
 

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The installed game starts without its sound libraries and loads them, through the sound module that the
-# package installs, at its first miss: libcanberra and GIO are in its memory map after a miss and not before.
+# package installs, at its first miss: libcanberra is in its memory map after a miss and not before, and GIO never.
 set -euo pipefail
 source "$(dirname "$0")/unpack-deb.sh" "$1"
 
@@ -34,6 +34,7 @@ before=$(sed -n 's/^before: //p' <<<"$out")
 after=$(sed -n 's/^after: //p' <<<"$out")
 module=$(sed -n 's/^module: //p' <<<"$out")
 [[ -z $before ]] || fail "loaded at start: $before"
-[[ $after == *libcanberra* && $after == *libgio-2.0* ]] || fail "the miss did not load libcanberra and GIO: $after"
+[[ $after == *libcanberra* ]] || fail "the miss did not load libcanberra: $after"
+[[ $after != *libgio-2.0* ]] || fail "the miss loaded GIO: $after"
 [[ $module == "$work/root/usr/lib/games/selvarin/"* ]] || fail "the sound module was not loaded from the package: $module"
 (( failures == 0 ))

@@ -27,7 +27,7 @@
                                                          # number of times; AssertionError naming what was not seen
 
 While the session is open, this process's own environment points at it (DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME,
-XDG_RUNTIME_DIR, XDG_*_HOME), so that clients such as pyatspi, xdotool, gsettings or pactl reach the session's servers;
+XDG_RUNTIME_DIR, XDG_*_HOME), so that clients such as pyatspi, xdotool, pactl or a window manager reach the session's servers;
 it is put back on leaving. libatspi keeps its first connection for the life of the process, so a second session in
 the same process is refused: split tests that need fresh sessions into test processes of their own.
 

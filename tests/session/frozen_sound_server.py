@@ -43,7 +43,6 @@ class FrozenSoundServer(unittest.TestCase):
             session.start_accessibility_bus()
             server = session.start_sound_server()
             recording = session.record_sound(server)
-            os.environ["GSETTINGS_BACKEND"] = "keyfile"  # the defaults: event sounds on
             try:
                 if frozen_from == "start":
                     stopped = stop(server)

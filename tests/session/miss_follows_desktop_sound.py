@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-# The real game's miss in a desktop session with a sound server: heard once through the server, from the desktop's
-# sound theme, silent and without an X bell when the desktop's event sounds are off, and no daemon left behind where
-# the session has no bus.
+# The real game's miss in a desktop session with a sound server and no window manager, where nothing handles the X
+# bell: heard once through the server, from the sound theme the desktop's settings manager names, silent and without
+# an X bell while its event sounds are off, and no daemon left behind where the session has no bus.
 import array
 import contextlib
 import math
@@ -11,25 +11,23 @@ import sys
 import unittest
 import wave
 
-from desktop_session import AUDIBLE, SOUND_TIMEOUT_SECONDS, DesktopSession, retry, wait_for
+from desktop_session import AUDIBLE, SOUND_TIMEOUT_SECONDS, DesktopSession, SoundRecording, wait_for
 from screen_reader import SET_UP, ScreenReader, click, given_cell, miss, ticks
 from x_bell import BellWatcher
+from x_settings import SettingsManager
 
 SELVARIN = None
 # Clock ticks after a miss by which any sound or bell of it has come: the game gives a sound at most one second.
 TICKS_AFTER_A_MISS = 3
 LOUD_THEME_PEAK = 0.8  # the default theme's bell peaks near 0.3
+# A sound has ended once the recording's last this many seconds are quiet: the theme's bell has no pause this long.
+ENDED_SECONDS = 0.3
 
-# Misses made, at most, to hear one after event sounds are switched back on; with the first, well below the ten
-# that end the game.
-MISSES_WITH_SOUNDS_BACK_ON = 4
-
-def set_sound_setting(key, value):
-    subprocess.run(["gsettings", "set", "org.gnome.desktop.sound", key, value], check=True, timeout=10)
-
-
-def set_event_sounds(on):
-    set_sound_setting("event-sounds", "true" if on else "false")
+LOUD_THEME = "selvarin-test-loud"
+# libcanberra, which the game's sound module needs, and how much of it a damaged copy keeps: its headers and less
+# than its code.
+SOUND_LIBRARY = "libcanberra.so.0"
+CUT_LIBRARY_BYTES = 4096
 
 
 def write_loud_sound_theme(data_folder, name):
@@ -48,34 +46,40 @@ def write_loud_sound_theme(data_folder, name):
         bell.writeframes(tone.tobytes())
 
 
+def sound_library_path():
+    """Where the dynamic loader finds libcanberra on this machine."""
+    listed = subprocess.run(["/sbin/ldconfig", "-p"], capture_output=True, text=True, check=True, timeout=10).stdout
+    return next(line.split(" => ")[1].strip() for line in listed.splitlines()
+                if line.strip().startswith(SOUND_LIBRARY + " "))
+
+
 class MissFollowsDesktopSound(unittest.TestCase):
     """Each test opens a desktop session of its own, so each runs in a test process of its own (see CMakeLists)."""
 
     @contextlib.contextmanager
-    def one_miss(self, event_sounds_on, loud_theme=False):
-        """A session with a sound server and a recorder, the game in it with its settings in a key file of the
-        session's home, problem 1 set up and one miss made by a click on a given tile while a bell watcher
-        listens; yields the screen reader, the recording and the watcher once the miss box reads the miss."""
-        with DesktopSession() as session:
+    def one_miss(self, settings=None, loud_theme=False):
+        """A session with a sound server and a recorder, and the game in it: with a settings manager publishing
+        `settings` where given (none runs otherwise), problem 1 set up and one miss made by a click on a given tile
+        while a bell watcher listens; yields the screen reader, the given cell, the recording, the watcher and the
+        manager once the miss box reads the miss. With `loud_theme`, the session's data folder holds LOUD_THEME."""
+        with DesktopSession() as session, contextlib.ExitStack() as stack:
             session.start_accessibility_bus()
             recording = session.record_sound(session.start_sound_server())
-            os.environ["GSETTINGS_BACKEND"] = "keyfile"  # for gsettings here and for the game
-            set_event_sounds(event_sounds_on)
             if loud_theme:
-                write_loud_sound_theme(os.environ["XDG_DATA_HOME"], "selvarin-test-loud")
-                set_sound_setting("theme-name", "selvarin-test-loud")
+                write_loud_sound_theme(os.environ["XDG_DATA_HOME"], LOUD_THEME)
+            manager = stack.enter_context(SettingsManager(session, settings)) if settings is not None else None
             game = session.start_game(SELVARIN)
             session.wait_for_x_window(game)
             reader = ScreenReader(session.accessible_application(game)[0])
             click(reader.point_on_screen(reader.named(SET_UP)))
             given = given_cell(reader)
-            with BellWatcher(session.display) as bell:
-                bell.ring_own_bell()
-                miss(reader, given)
-                yield reader, given, recording, bell
+            bell = stack.enter_context(BellWatcher(session.display))
+            bell.ring_own_bell()
+            miss(reader, given)
+            yield reader, given, recording, bell, manager
 
     def test_a_miss_is_heard_through_the_sound_server_and_rings_no_bell(self):
-        with self.one_miss(event_sounds_on=True) as (reader, _, recording, bell):
+        with self.one_miss() as (reader, _, recording, bell, _):
             wait_for(lambda: recording.peak() > AUDIBLE, "the miss to be heard", SOUND_TIMEOUT_SECONDS)
             print(f"peak amplitude of the first miss: {recording.peak():.3f}")
             # Also not once the bound given to the sound has passed.
@@ -83,28 +87,62 @@ class MissFollowsDesktopSound(unittest.TestCase):
             self.assertEqual(bell.count(), 0, "the X bell rang as well as the theme's sound")
 
     def test_a_miss_is_played_from_the_desktop_sound_theme(self):
-        with self.one_miss(event_sounds_on=True, loud_theme=True) as (_, _, recording, _):
+        with self.one_miss({"Net/SoundThemeName": LOUD_THEME}, loud_theme=True) as (_, _, recording, _, _):
             wait_for(lambda: recording.peak() > AUDIBLE, "the miss to be heard", SOUND_TIMEOUT_SECONDS)
             # The whole tone, not only its first samples.
             wait_for(lambda: recording.peak() > LOUD_THEME_PEAK - 0.1, "the loud theme's bell", 2)
             print(f"peak amplitude of the miss from the loud theme: {recording.peak():.3f}")
 
-    def test_with_event_sounds_off_a_miss_is_silent_and_rings_no_bell(self):
-        with self.one_miss(event_sounds_on=False) as (reader, given, recording, bell):
+    def test_event_sounds_switched_off_and_on_while_the_game_runs(self):
+        with self.one_miss({"Net/EnableEventSounds": 0}) as (reader, given, recording, bell, manager):
             ticks(reader, TICKS_AFTER_A_MISS)
             print(f"peak amplitude of the miss with event sounds off: {recording.peak():.3f}")
             self.assertLessEqual(recording.peak(), AUDIBLE)
             self.assertEqual(bell.count(), 0)
-            # The game follows the desktop once its event sounds are back on. The setting reaches it a little
-            # later, so a few misses, each seen in the miss box and listened to for a while; the game ends at ten.
-            set_event_sounds(True)
+            # Each change reaches the game as an X event before the click that follows it.
+            manager.publish({"Net/EnableEventSounds": 1})
+            miss(reader, given)
+            wait_for(lambda: recording.peak() > AUDIBLE, "the miss with event sounds back on", SOUND_TIMEOUT_SECONDS)
+            # Once that sound has ended, silence again.
+            ended = int(ENDED_SECONDS * SoundRecording.RATE)
+            wait_for(lambda: recording.peak(recording.length() - ended) <= AUDIBLE, "the miss's sound to end",
+                     SOUND_TIMEOUT_SECONDS)
+            manager.publish({"Net/EnableEventSounds": 0})
+            quiet_from = recording.length()
+            miss(reader, given)
+            ticks(reader, TICKS_AFTER_A_MISS)
+            print(f"peak amplitude of the miss with event sounds off again: {recording.peak(quiet_from):.3f}")
+            self.assertLessEqual(recording.peak(quiet_from), AUDIBLE)
+            self.assertEqual(bell.count(), 0)
 
-            def heard_after_a_miss():
-                miss(reader, given)
-                with contextlib.suppress(TimeoutError):
-                    return wait_for(lambda: recording.peak() > AUDIBLE, "the miss's sound", 2)
-                return False
-            retry(heard_after_a_miss, "a miss heard with event sounds back on", MISSES_WITH_SOUNDS_BACK_ON)
+    def test_a_sound_library_cut_short_rings_the_bell_with_one_line(self):
+        """libcanberra cut short (a full disk, an interrupted upgrade), found first through LD_LIBRARY_PATH: loading it
+        would end the game with SIGBUS; the miss rings the X bell instead, and one line on stderr says why."""
+        with DesktopSession() as session:
+            session.start_accessibility_bus()
+            session.start_sound_server()
+            damaged = os.path.join(session.folder, "damaged")
+            os.mkdir(damaged)
+            with open(sound_library_path(), "rb") as whole, \
+                    open(os.path.join(damaged, SOUND_LIBRARY), "wb") as cut:
+                cut.write(whole.read(CUT_LIBRARY_BYTES))
+            with open(os.path.join(session.folder, "stderr"), "w+", encoding="utf-8") as errors:
+                game = session.start_game(SELVARIN, {"LD_LIBRARY_PATH": damaged}, stderr=errors)
+                session.wait_for_x_window(game)
+                reader = ScreenReader(session.accessible_application(game)[0])
+                click(reader.point_on_screen(reader.named(SET_UP)))
+                given = given_cell(reader)
+                with BellWatcher(session.display) as bell:
+                    miss(reader, given)
+                    wait_for(lambda: bell.count() > 0, "the miss's bell")
+                    ticks(reader, TICKS_AFTER_A_MISS)
+                    self.assertEqual(bell.count(), 1)
+                self.assertIsNone(game.poll(), "the game ended")
+                errors.seek(0)
+                said = [line.strip() for line in errors if line.startswith("selvarin:")]
+            print(f"the game said: {said}")
+            self.assertEqual(len(said), 1, said)
+            self.assertIn("is cut short", said[0])
 
     def test_without_a_session_bus_the_game_leaves_no_process_behind(self):
         with DesktopSession() as session:

@@ -1,7 +1,7 @@
 # A window of the session's X server seen and closed from outside, without the accessibility bus.
 """Looking at a game's window through the X server alone, for tests in which the accessibility bus cannot be asked:
 
-    with XWindow(session.display, window_id) as window:
+    with XWindow(session.display, window_id) as window:   # or XWindow(session.display) for the whole screen
         before = window.picture(rectangle)         # the pixels of (x, y, width, height) in the window, as bytes
         window.wait_for_change(rectangle, before, "the miss box to change", timeout)
         window.close()                             # as a window manager's close button does (WM_DELETE_WINDOW)
@@ -37,7 +37,8 @@ class _XEvent(ctypes.Union):
 class XWindow:
     """One X window, on a connection of this process's own."""
 
-    def __init__(self, display, window):
+    def __init__(self, display, window=None):
+        """`window` is an X window id; None for the root window, whose pixels are the screen as the player sees it."""
         self.x = ctypes.CDLL("libX11.so.6")
         self.x.XOpenDisplay.restype = ctypes.c_void_p
         self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -54,7 +55,9 @@ class XWindow:
         self.display = self.x.XOpenDisplay(display.encode())
         if not self.display:
             raise RuntimeError(f"cannot open X display {display}")
-        self.window = window
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.window = window if window is not None else self.x.XDefaultRootWindow(self.display)
 
     def picture(self, rectangle):
         """The pixels of `rectangle` (x, y, width, height, in the window) as the X server has them now."""

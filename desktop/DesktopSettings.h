@@ -1,0 +1,56 @@
+// The desktop's settings, read from its XSETTINGS manager and followed while the game runs.
+#pragma once
+
+#include "DesktopInputSettings.h"
+#include "SoundSettings.h"
+#include "XSettings.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+#include <xcb/xcb.h>
+
+class QGuiApplication;
+
+namespace selvarin {
+
+// On an X display whose desktop runs a settings manager (GNOME's, Xfce's, MATE's, Cinnamon's, or xsettingsd),
+// reads its settings at start and again whenever the manager changes them, starts late or goes away, as GTK
+// programs on the same display do: the toolkit's input hints follow them (DesktopInputSettings.h), and so does the
+// warning beep (event sounds on or off, the sound theme). Where no manager runs, and on any other display, the
+// toolkit's own hints stay, event sounds are on and no theme is named. It asks only the X server, over the
+// toolkit's own connection, which the window's thread waits on in any case; changes arrive as that connection's
+// events, on the window's thread.
+class DesktopSettings : public QObject, public SoundSettings, private QAbstractNativeEventFilter {
+    Q_OBJECT
+
+public:
+    explicit DesktopSettings(QGuiApplication &application);
+
+    bool areEventSoundsOn() const override;
+    QByteArray themeName() const override;
+    // What the manager publishes now; nothing where none runs.
+    const XSettings &settings() const { return current; }
+
+signals:
+    // The manager's settings changed, or a manager came or went; the toolkit's hints already follow.
+    void changed();
+
+private:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+    // Follows the manager whose window is `window` (none for no manager) and reads its settings.
+    void follow(xcb_window_t window);
+    xcb_window_t currentManager();
+    void read();
+
+    InputHints toolkitHints; // the toolkit's own, which a setting the manager does not give leaves
+    XSettings current;
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = XCB_NONE;
+    xcb_atom_t selection = XCB_NONE; // _XSETTINGS_S<screen>, which the manager owns
+    xcb_atom_t property = XCB_NONE;  // _XSETTINGS_SETTINGS, on the manager's window
+    xcb_atom_t managerMessage = XCB_NONE; // MANAGER, which a manager that starts sends to the root window
+    xcb_window_t manager = XCB_NONE;
+};
+
+} // namespace selvarin
