@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace selvarin {
@@ -181,48 +180,6 @@ QString startFailureLine(const QStringList &toolkitMessages)
     if (!missingPlugin.isEmpty() && !hasFoundPluginFailed)
         return missingPluginLine(missingPlugin, toolkitMessages);
     return QString::fromLatin1(DisplayNeeded).arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
-}
-
-namespace {
-
-// A message as the toolkit said it, kept with what its handler needs to pass it on later.
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QByteArray file;
-    QByteArray function;
-    int line;
-    QString text;
-};
-
-std::vector<HeldMessage> heldMessages;
-QtMessageHandler previousHandler = nullptr;
-
-void holdBackStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    heldMessages.push_back({type, context.category, context.file, context.function, context.line, message});
-    if (type != QtFatalMsg)
-        return;
-    QStringList texts;
-    for (const HeldMessage &held : heldMessages)
-        texts << held.text;
-    print(stderr, startFailureLine(texts) + QLatin1Char('\n'));
-    std::_Exit(EXIT_FAILURE);
-}
-
-const char *orNull(const QByteArray &text) { return text.isNull() ? nullptr : text.constData(); }
-
-} // namespace
-
-void holdBackStartMessages() { previousHandler = qInstallMessageHandler(holdBackStartMessage); }
-
-void releaseStartMessages()
-{
-    qInstallMessageHandler(previousHandler);
-    for (const HeldMessage &held : std::exchange(heldMessages, {})) {
-        const QMessageLogContext context(orNull(held.file), held.line, orNull(held.function), orNull(held.category));
-        previousHandler(held.type, context, held.text);
-    }
 }
 
 QTranslator *installToolkitTranslations(QCoreApplication &application, const QLocale &locale)

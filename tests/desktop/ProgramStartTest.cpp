@@ -1,5 +1,6 @@
 // What the game sets up around the toolkit: what it says while starting, Qt's texts in the player's language.
 #include "ProgramStart.h"
+#include "StartMessages.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -47,13 +48,15 @@ void ProgramStartTest::heldBackMessagesKeepTheirTypeAndCategory()
 {
     received.clear();
     const QtMessageHandler testHandler = qInstallMessageHandler(receive);
-    holdBackStartMessages();
-    qCDebug(startCategory, "plugin list");
-    qCInfo(startCategory, "theme chosen");
-    qWarning("font missing");
-    qCCritical(startCategory, "no input method");
-    QVERIFY(received.isEmpty());
-    releaseStartMessages();
+    {
+        StartMessages messages;
+        qCDebug(startCategory, "plugin list");
+        qCInfo(startCategory, "theme chosen");
+        qWarning("font missing");
+        qCCritical(startCategory, "no input method");
+        QVERIFY(received.isEmpty());
+        messages.toolkitStarted();
+    }
     qInstallMessageHandler(testHandler);
     const QList<Received> expected = {
         {QtDebugMsg, "selvarin.start", QStringLiteral("plugin list")},

@@ -74,9 +74,10 @@ check "a platform Qt does not know" 1 "" 1 \
     "QT_QPA_PLATFORM=nonesuch"
 
 # The advice for Wayland holds only where its plugin is not installed, as on the test machines.
-plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-if compgen -G "$plugins/platforms/libqwayland*" >/dev/null; then
-    echo "SKIP the missing Wayland plugin: it is installed in $plugins"
+plugin_folder=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+has_wayland_plugin() { compgen -G "$plugin_folder/platforms/libqwayland*" >/dev/null; }
+if has_wayland_plugin; then
+    echo "SKIP the missing Wayland plugin: it is installed in $plugin_folder"
 else
     wayland_missing="selvarin: Qt's platform plugin \"wayland\" is not installed; install qt6-wayland, or run with QT_QPA_PLATFORM=xcb"
     check "no Wayland plugin" 1 "" 1 "$wayland_missing" "QT_QPA_PLATFORM=wayland"
@@ -205,6 +206,22 @@ CASES
             echo "PASS $name"
         else
             echo "FAIL $name: no shared memory segment in the game's memory map"
+            failures=$((failures + 1))
+        fi
+        end_game
+    fi
+
+    # libwayland says why it cannot connect on standard error itself, as the toolkit tries the Wayland plugin first;
+    # the game holds that back while the toolkit starts, and where the X11 plugin then opens the window, it is said.
+    name="a Wayland plugin that cannot connect before the X11 one that opens the window"
+    if ! has_wayland_plugin; then
+        echo "SKIP $name: Qt's Wayland plugin (qt6-wayland) is not installed"
+    elif start_on_named_display "$name" "QT_QPA_PLATFORM=wayland;xcb XDG_RUNTIME_DIR="; then
+        if grep -q "XDG_RUNTIME_DIR" "$errors"; then
+            echo "PASS $name: $(head -n 1 "$errors")"
+        else
+            echo "FAIL $name: libwayland's words were lost; the game said:"
+            cat "$errors"
             failures=$((failures + 1))
         fi
         end_game
