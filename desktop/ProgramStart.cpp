@@ -159,13 +159,18 @@ CommandLineAnswer answerCommandLine(int argc, char *argv[])
 }
 
 // A missing plugin is a matter of installing it; a plugin that was found but failed could not reach its
-// display, and the toolkit's first word on it is the reason.
+// display, and the toolkit's first word on it is the reason. The toolkit tries each plugin of its list in turn (a
+// Wayland session's "wayland;xcb"), and each says why it failed before the toolkit says that it did: where more than
+// one failed, each is named with its reason, since the player may have meant either display.
 QString startFailureLine(const QStringList &toolkitMessages)
 {
     static const QRegularExpression missing(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
-    static const QRegularExpression failed(QStringLiteral("Could not load the Qt platform plugin .* even though it was found"));
+    static const QRegularExpression failed(
+        QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\".* even though it was found"));
     QString missingPlugin;
-    QString reason;
+    QString firstWord; // the first message since the last plugin that failed
+    QStringList failures; // "plugin: reason", for each plugin that was found and failed after saying why
+    QString reason;       // the first message of all
     bool hasFoundPluginFailed = false;
     for (const QString &message : toolkitMessages) {
         if (const QRegularExpressionMatch match = missing.match(message); match.hasMatch()) {
@@ -173,12 +178,23 @@ QString startFailureLine(const QStringList &toolkitMessages)
                 missingPlugin = match.captured(1);
             continue;
         }
-        hasFoundPluginFailed = hasFoundPluginFailed || failed.match(message).hasMatch();
+        if (const QRegularExpressionMatch match = failed.match(message); match.hasMatch()) {
+            hasFoundPluginFailed = true;
+            if (!firstWord.isEmpty())
+                failures << QStringLiteral("%1: %2").arg(match.captured(1), firstWord);
+            firstWord.clear();
+            continue;
+        }
+        const QString line = message.section(QLatin1Char('\n'), 0, 0);
+        if (firstWord.isEmpty())
+            firstWord = line;
         if (reason.isEmpty())
-            reason = message.section(QLatin1Char('\n'), 0, 0);
+            reason = line;
     }
     if (!missingPlugin.isEmpty() && !hasFoundPluginFailed)
         return missingPluginLine(missingPlugin, toolkitMessages);
+    if (failures.size() > 1)
+        reason = failures.join(QLatin1String("; "));
     return QString::fromLatin1(DisplayNeeded).arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
 }
 

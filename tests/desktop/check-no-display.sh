@@ -63,11 +63,12 @@ check "a toolkit option without its value" 2 "" 2 "selvarin: Missing value after
 check "help wins over the toolkit's options" 0 "Usage: *" 0 "" "" -platform xcb -style Fusion --help
 
 check "no display at all" 1 "" 1 "$display_needed" ""
-check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (could not connect to display :65000)}" "DISPLAY=:65000"
+# On a Wayland session the toolkit tries the Wayland plugin first: the line then gives each plugin's reason.
+check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (*could not connect to display :65000)}" "DISPLAY=:65000"
 check "a Wayland display nobody serves" 1 "" 1 "$display_needed" "WAYLAND_DISPLAY=selvarin-test-none XDG_RUNTIME_DIR=/tmp"
 check "a missing plugin before one that has no display" 1 "" 1 "$display_needed" "QT_QPA_PLATFORM=wayland;xcb"
 check "an X display named on the command line that nobody serves" 1 "" 1 \
-    "${display_needed/window\*/window (could not connect to display :65000)}" "" -display :65000
+    "${display_needed/window\*/window (*could not connect to display :65000)}" "" -display :65000
 check "the X11 platform named on the command line, and no display" 1 "" 1 "$display_needed" "" -platform xcb
 check "a platform Qt does not know" 1 "" 1 \
     "selvarin: Qt has no platform plugin \"nonesuch\" (installed here: *xcb*); run with QT_QPA_PLATFORM=xcb" \
@@ -82,6 +83,13 @@ else
     wayland_missing="selvarin: Qt's platform plugin \"wayland\" is not installed; install qt6-wayland, or run with QT_QPA_PLATFORM=xcb"
     check "no Wayland plugin" 1 "" 1 "$wayland_missing" "QT_QPA_PLATFORM=wayland"
     check "no Wayland plugin, chosen on the command line" 1 "" 1 "$wayland_missing" "" -platform wayland
+fi
+if has_wayland_plugin; then
+    check "an X display nobody serves, on a Wayland session whose display is gone" 1 "" 1 \
+        "${display_needed/window\*/window (wayland: *; xcb: could not connect to display :65000)}" \
+        "DISPLAY=:65000 XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=selvarin-test-none"
+else
+    echo "SKIP an X display nobody serves, on a Wayland session: Qt's Wayland plugin (qt6-wayland) is not installed"
 fi
 
 # Polls `command` every 0.1 s until it succeeds, for at most `seconds`.
