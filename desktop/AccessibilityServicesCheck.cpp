@@ -1,14 +1,13 @@
 // The accessibility services asked through libdbus, every call bounded, on a thread that is never waited for.
 #include "AccessibilityServicesCheck.h"
 
+#include "SessionBus.h"
 #include "X11Property.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <dbus/dbus.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -29,6 +28,8 @@ constexpr auto LauncherService = "org.a11y.Bus";
 constexpr auto LauncherPath = "/org/a11y/bus";
 constexpr auto RegistryService = "org.a11y.atspi.Registry";
 constexpr auto RegistryPath = "/org/a11y/atspi/registry";
+constexpr auto PropertiesInterface = "org.freedesktop.DBus.Properties";
+constexpr auto StatusInterface = "org.a11y.Status";
 
 // The X root window's property in which the accessibility bus's launcher leaves the bus's address.
 constexpr auto DisplayBusProperty = "AT_SPI_BUS";
@@ -47,9 +48,9 @@ struct MessageUnreferencer {
 };
 using Message = std::unique_ptr<DBusMessage, MessageUnreferencer>;
 
-// How a service met a call: it answered (a reply or an error), refused at once (no such bus, a closed
-// connection), or said nothing before the deadline.
-enum class Outcome { Answered, Refused, Silent };
+// How a service met a call: it answered (a reply or an error), was not there (no such bus), its bus closed the
+// connection instead of answering, or it said nothing before the deadline.
+enum class Outcome { Answered, Refused, Closed, Silent };
 
 class Error {
 public:
@@ -76,19 +77,24 @@ int millisecondsUntil(Clock::time_point deadline)
     return static_cast<int>(std::clamp<decltype(left)>(left, 1, std::numeric_limits<int>::max()));
 }
 
-// Calls `method`, with the one string `argument` where one is given, and waits for its reply until `deadline`;
-// where one came, it is put in `reply`.
+// Calls `method`, with the string arguments given (at most two), and waits for its reply until `deadline`; where
+// one came, it is put in `reply`.
 Outcome call(DBusConnection *connection, const char *service, const char *path, const char *interface,
              const char *method, Clock::time_point deadline, Message *reply = nullptr,
-             const char *argument = nullptr)
+             const char *argument = nullptr, const char *secondArgument = nullptr)
 {
     const Message message(dbus_message_new_method_call(service, path, interface, method));
     if (!message
-        || (argument && !dbus_message_append_args(message.get(), DBUS_TYPE_STRING, &argument, DBUS_TYPE_INVALID)))
+        || (argument && !dbus_message_append_args(message.get(), DBUS_TYPE_STRING, &argument, DBUS_TYPE_INVALID))
+        || (secondArgument
+            && !dbus_message_append_args(message.get(), DBUS_TYPE_STRING, &secondArgument, DBUS_TYPE_INVALID)))
         return Outcome::Refused;
     Error error;
     Message answer(
         dbus_connection_send_with_reply_and_block(connection, message.get(), millisecondsUntil(deadline), &error));
+    // libdbus tells a connection that was closed under a waiting call as a call that got no reply.
+    if (!answer && !dbus_connection_get_is_connected(connection))
+        return Outcome::Closed;
     if (!answer)
         return error.isTimeout() || Clock::now() >= deadline ? Outcome::Silent : Outcome::Refused;
     if (reply)
@@ -122,16 +128,19 @@ bool firstBoolean(DBusMessage *reply)
     return dbus_message_get_args(reply, nullptr, DBUS_TYPE_BOOLEAN, &value, DBUS_TYPE_INVALID) && value;
 }
 
-// The bus that libdbus, and so the toolkit, connects to as the session bus.
-QByteArray sessionBusAddress()
+// The boolean in the variant that a property's Get answers with; false for anything else.
+bool variantBoolean(DBusMessage *reply)
 {
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        return qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const QByteArray socket = qgetenv("XDG_RUNTIME_DIR") + "/bus";
-    struct stat status {};
-    if (::stat(socket.constData(), &status) == 0 && S_ISSOCK(status.st_mode))
-        return "unix:path=" + socket;
-    return {};
+    DBusMessageIter arguments;
+    DBusMessageIter variant;
+    if (!dbus_message_iter_init(reply, &arguments) || dbus_message_iter_get_arg_type(&arguments) != DBUS_TYPE_VARIANT)
+        return false;
+    dbus_message_iter_recurse(&arguments, &variant);
+    if (dbus_message_iter_get_arg_type(&variant) != DBUS_TYPE_BOOLEAN)
+        return false;
+    dbus_bool_t value = FALSE;
+    dbus_message_iter_get_basic(&variant, &value);
+    return value;
 }
 
 // The address as a person reads it: without the bus's id, which only checks that the right bus was reached.
@@ -144,7 +153,7 @@ QString readableAddress(const QByteArray &address)
 
 } // namespace
 
-QString SilentService::line(std::chrono::milliseconds bound) const
+QString FailedService::line() const
 {
     static const char *const names[] = {
         "the session bus",
@@ -152,10 +161,11 @@ QString SilentService::line(std::chrono::milliseconds bound) const
         "the accessibility bus",
         "the accessibility registry (org.a11y.atspi.Registry on the accessibility bus)",
     };
-    return QStringLiteral("selvarin: %1 at %2 did not answer within %3 s; the game starts without screen reader "
-                          "support this time")
-        .arg(QLatin1String(names[static_cast<int>(service)]), readableAddress(busAddress),
-             QString::number(std::chrono::duration<double>(bound).count()));
+    const QString what = hasClosed
+        ? QStringLiteral("closed the connection instead of answering")
+        : QStringLiteral("did not answer within %1 s").arg(std::chrono::duration<double>(bound).count());
+    return QStringLiteral("selvarin: %1 at %2 %3; the game starts without screen reader support this time")
+        .arg(QLatin1String(names[static_cast<int>(service)]), readableAddress(busAddress), what);
 }
 
 // What the thread and the window's thread share. The thread writes what it is asking before each call, so that the
@@ -163,55 +173,93 @@ QString SilentService::line(std::chrono::milliseconds bound) const
 struct AccessibilityServicesCheck::State {
     std::mutex mutex;
     std::condition_variable changed;
-    Clock::time_point deadline;
-    SilentService asking{AccessibilityService::SessionBus, {}};
+    Clock::time_point start;
+    std::chrono::milliseconds bound;
+    std::chrono::milliseconds screenReaderBound;
+    FailedService asking{AccessibilityService::SessionBus, {}, {}};
     std::optional<QByteArray> displayBusAddress; // handed over once the toolkit has started
     bool isDone = false;
-    std::optional<SilentService> silent;
+    std::optional<FailedService> failed;
 
     // Asks the services as the bridge would (see the constructor), then says it is done.
     void run(const QByteArray &explicitAccessibilityBus, const QByteArray &sessionBus);
+    Clock::time_point deadline();
 
 private:
     void ask(AccessibilityService service, const QByteArray &busAddress);
     // Whether the bridge's first call to the service being asked (`outcome`) lets it go on: only an answer does.
-    // A service that said nothing is the check's answer.
+    // A service that said nothing, or whose bus closed, is the check's answer.
     bool goesOn(Outcome outcome);
+    // Whether the launcher says a screen reader runs, as the bridge asks it; false where it does not answer.
+    bool isScreenReaderRunning(DBusConnection *session);
+    void waitForScreenReader();
     void checkAccessibilityBus(const QByteArray &address);
     QByteArray awaitDisplayBusAddress();
     void finish();
 };
 
+Clock::time_point AccessibilityServicesCheck::State::deadline()
+{
+    const std::lock_guard lock(mutex);
+    return start + bound;
+}
+
 void AccessibilityServicesCheck::State::ask(AccessibilityService service, const QByteArray &busAddress)
 {
     const std::lock_guard lock(mutex);
-    asking = {service, busAddress};
+    asking = {service, busAddress, bound};
 }
 
 bool AccessibilityServicesCheck::State::goesOn(Outcome outcome)
 {
-    if (outcome == Outcome::Silent) {
+    if (outcome == Outcome::Silent || outcome == Outcome::Closed) {
         const std::lock_guard lock(mutex);
-        silent = asking;
+        failed = asking;
+        failed->bound = bound;
+        failed->hasClosed = outcome == Outcome::Closed;
     }
     return outcome == Outcome::Answered;
+}
+
+bool AccessibilityServicesCheck::State::isScreenReaderRunning(DBusConnection *session)
+{
+    for (const char *property : {"ScreenReaderEnabled", "IsEnabled"}) {
+        Message reply;
+        if (call(session, LauncherService, LauncherPath, PropertiesInterface, "Get", deadline(), &reply,
+                 StatusInterface, property)
+                != Outcome::Answered
+            || dbus_message_get_type(reply.get()) != DBUS_MESSAGE_TYPE_METHOD_RETURN)
+            return false;
+        if (variantBoolean(reply.get()))
+            return true;
+    }
+    return false;
+}
+
+void AccessibilityServicesCheck::State::waitForScreenReader()
+{
+    {
+        const std::lock_guard lock(mutex);
+        bound = std::max(bound, screenReaderBound);
+    }
+    changed.notify_all();
 }
 
 void AccessibilityServicesCheck::State::checkAccessibilityBus(const QByteArray &address)
 {
     ask(AccessibilityService::AccessibilityBus, address);
     Connection bus;
-    if (!goesOn(connect(address, deadline, bus)))
+    if (!goesOn(connect(address, deadline(), bus)))
         return;
     // The registry is started by the bus when first asked for, as the bridge's call would start it.
     ask(AccessibilityService::Registry, address);
-    goesOn(call(bus.get(), RegistryService, RegistryPath, RegistryService, "GetRegisteredEvents", deadline));
+    goesOn(call(bus.get(), RegistryService, RegistryPath, RegistryService, "GetRegisteredEvents", deadline()));
 }
 
 QByteArray AccessibilityServicesCheck::State::awaitDisplayBusAddress()
 {
     std::unique_lock lock(mutex);
-    changed.wait_until(lock, deadline, [this] { return displayBusAddress.has_value(); });
+    changed.wait_until(lock, start + bound, [this] { return displayBusAddress.has_value(); });
     return displayBusAddress.value_or(QByteArray());
 }
 
@@ -236,24 +284,27 @@ void AccessibilityServicesCheck::State::run(const QByteArray &explicitAccessibil
         return finish();
     ask(AccessibilityService::SessionBus, sessionBus);
     Connection session;
-    if (!goesOn(connect(sessionBus, deadline, session)))
+    if (!goesOn(connect(sessionBus, deadline(), session)))
         return finish();
     // The session bus answers this itself: whether the launcher runs at all.
     Message reply;
-    if (!goesOn(call(session.get(), BusService, BusPath, BusService, "NameHasOwner", deadline, &reply,
+    if (!goesOn(call(session.get(), BusService, BusPath, BusService, "NameHasOwner", deadline(), &reply,
                      LauncherService)))
         return finish();
     QByteArray launcherBus;
     if (firstBoolean(reply.get())) {
-        // The launcher also answers the bridge's read of whether a screen reader runs.
+        // The bridge asks the launcher first whether a screen reader runs, then for the bus.
         ask(AccessibilityService::BusLauncher, sessionBus);
-        if (!goesOn(call(session.get(), LauncherService, LauncherPath, LauncherService, "GetAddress", deadline, &reply)))
+        if (isScreenReaderRunning(session.get()))
+            waitForScreenReader();
+        if (!goesOn(call(session.get(), LauncherService, LauncherPath, LauncherService, "GetAddress", deadline(),
+                         &reply)))
             return finish();
         launcherBus = firstString(reply.get());
         if (!launcherBus.isEmpty())
             checkAccessibilityBus(launcherBus);
     }
-    if (silent)
+    if (failed)
         return finish();
     const QByteArray displayBus = awaitDisplayBusAddress();
     if (!displayBus.isEmpty() && displayBus != launcherBus)
@@ -261,15 +312,18 @@ void AccessibilityServicesCheck::State::run(const QByteArray &explicitAccessibil
     finish();
 }
 
-AccessibilityServicesCheck::AccessibilityServicesCheck(std::chrono::milliseconds bound)
+AccessibilityServicesCheck::AccessibilityServicesCheck(std::chrono::milliseconds bound,
+                                                       std::chrono::milliseconds screenReaderBound)
     : state(std::make_shared<State>())
 {
-    state->deadline = Clock::now() + bound;
+    state->start = Clock::now();
+    state->bound = bound;
+    state->screenReaderBound = screenReaderBound;
     const QByteArray explicitAccessibilityBus = qgetenv("AT_SPI_BUS_ADDRESS");
     const QByteArray sessionBus = sessionBusAddress();
     state->asking = explicitAccessibilityBus.isEmpty()
-        ? SilentService{AccessibilityService::SessionBus, sessionBus}
-        : SilentService{AccessibilityService::AccessibilityBus, explicitAccessibilityBus};
+        ? FailedService{AccessibilityService::SessionBus, sessionBus, bound}
+        : FailedService{AccessibilityService::AccessibilityBus, explicitAccessibilityBus, bound};
     std::thread([state = state, explicitAccessibilityBus, sessionBus] {
         state->run(explicitAccessibilityBus, sessionBus);
     }).detach();
@@ -277,14 +331,21 @@ AccessibilityServicesCheck::AccessibilityServicesCheck(std::chrono::milliseconds
 
 AccessibilityServicesCheck::~AccessibilityServicesCheck() = default;
 
-std::optional<SilentService> AccessibilityServicesCheck::silentService(const QByteArray &displayBusAddress)
+std::optional<FailedService> AccessibilityServicesCheck::failedService(const QByteArray &displayBusAddress)
 {
     std::unique_lock lock(state->mutex);
     state->displayBusAddress = displayBusAddress;
     state->changed.notify_all();
-    if (!state->changed.wait_until(lock, state->deadline, [this] { return state->isDone; }))
-        return state->asking;
-    return state->silent;
+    // The bound may grow while this waits, once the launcher says that a screen reader runs.
+    while (!state->isDone) {
+        if (state->changed.wait_until(lock, state->start + state->bound) == std::cv_status::timeout
+            && Clock::now() >= state->start + state->bound) {
+            FailedService silent = state->asking;
+            silent.bound = state->bound;
+            return silent;
+        }
+    }
+    return state->failed;
 }
 
 QByteArray displayAccessibilityBusAddress()

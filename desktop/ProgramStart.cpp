@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace selvarin {
@@ -160,13 +159,18 @@ CommandLineAnswer answerCommandLine(int argc, char *argv[])
 }
 
 // A missing plugin is a matter of installing it; a plugin that was found but failed could not reach its
-// display, and the toolkit's first word on it is the reason.
+// display, and the toolkit's first word on it is the reason. The toolkit tries each plugin of its list in turn (a
+// Wayland session's "wayland;xcb"), and each says why it failed before the toolkit says that it did: where more than
+// one failed, each is named with its reason, since the player may have meant either display.
 QString startFailureLine(const QStringList &toolkitMessages)
 {
     static const QRegularExpression missing(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
-    static const QRegularExpression failed(QStringLiteral("Could not load the Qt platform plugin .* even though it was found"));
+    static const QRegularExpression failed(
+        QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\".* even though it was found"));
     QString missingPlugin;
-    QString reason;
+    QString firstWord; // the first message since the last plugin that failed
+    QStringList failures; // "plugin: reason", for each plugin that was found and failed after saying why
+    QString reason;       // the first message of all
     bool hasFoundPluginFailed = false;
     for (const QString &message : toolkitMessages) {
         if (const QRegularExpressionMatch match = missing.match(message); match.hasMatch()) {
@@ -174,55 +178,24 @@ QString startFailureLine(const QStringList &toolkitMessages)
                 missingPlugin = match.captured(1);
             continue;
         }
-        hasFoundPluginFailed = hasFoundPluginFailed || failed.match(message).hasMatch();
+        if (const QRegularExpressionMatch match = failed.match(message); match.hasMatch()) {
+            hasFoundPluginFailed = true;
+            if (!firstWord.isEmpty())
+                failures << QStringLiteral("%1: %2").arg(match.captured(1), firstWord);
+            firstWord.clear();
+            continue;
+        }
+        const QString line = message.section(QLatin1Char('\n'), 0, 0);
+        if (firstWord.isEmpty())
+            firstWord = line;
         if (reason.isEmpty())
-            reason = message.section(QLatin1Char('\n'), 0, 0);
+            reason = line;
     }
     if (!missingPlugin.isEmpty() && !hasFoundPluginFailed)
         return missingPluginLine(missingPlugin, toolkitMessages);
+    if (failures.size() > 1)
+        reason = failures.join(QLatin1String("; "));
     return QString::fromLatin1(DisplayNeeded).arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
-}
-
-namespace {
-
-// A message as the toolkit said it, kept with what its handler needs to pass it on later.
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QByteArray file;
-    QByteArray function;
-    int line;
-    QString text;
-};
-
-std::vector<HeldMessage> heldMessages;
-QtMessageHandler previousHandler = nullptr;
-
-void holdBackStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    heldMessages.push_back({type, context.category, context.file, context.function, context.line, message});
-    if (type != QtFatalMsg)
-        return;
-    QStringList texts;
-    for (const HeldMessage &held : heldMessages)
-        texts << held.text;
-    print(stderr, startFailureLine(texts) + QLatin1Char('\n'));
-    std::_Exit(EXIT_FAILURE);
-}
-
-const char *orNull(const QByteArray &text) { return text.isNull() ? nullptr : text.constData(); }
-
-} // namespace
-
-void holdBackStartMessages() { previousHandler = qInstallMessageHandler(holdBackStartMessage); }
-
-void releaseStartMessages()
-{
-    qInstallMessageHandler(previousHandler);
-    for (const HeldMessage &held : std::exchange(heldMessages, {})) {
-        const QMessageLogContext context(orNull(held.file), held.line, orNull(held.function), orNull(held.category));
-        previousHandler(held.type, context, held.text);
-    }
 }
 
 QTranslator *installToolkitTranslations(QCoreApplication &application, const QLocale &locale)

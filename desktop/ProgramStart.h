@@ -31,16 +31,6 @@ CommandLineAnswer answerCommandLine(int argc, char *argv[]);
 // messages, that no display was named at all.
 QString startFailureLine(const QStringList &toolkitMessages = {});
 
-// What the toolkit says while it starts is held back until it is known whether it could start at all:
-// where it cannot (a display that is named but cannot be reached, a platform plugin that is not installed),
-// it gives up with a fatal message, which would abort and dump core after a screenful of plugin advice.
-// Instead the one line of startFailureLine is printed and the program exits with a failure.
-// Call before the QApplication is made.
-void holdBackStartMessages();
-// The toolkit started after all: passes what it said to the message handler that was installed before,
-// each message with its type and category, and puts that handler back.
-void releaseStartMessages();
-
 // Installs Qt's translation of its own texts (context menus, dialog buttons) for `locale` where the
 // system has one; returns it, owned by `application`, or null.
 QTranslator *installToolkitTranslations(QCoreApplication &application, const QLocale &locale);

@@ -1,11 +1,6 @@
 // What the game tells the toolkit before it starts: environment variables, and whether to take on the desktop's look.
 #pragma once
 
-#include <QByteArray>
-
-#include <optional>
-#include <vector>
-
 namespace selvarin {
 
 // The game's own variable: set to 1, the X11 backend keeps MIT-SHM shared memory.
@@ -13,9 +8,16 @@ inline constexpr auto KeepX11SharedMemoryVariable = "SELVARIN_MITSHM";
 
 // Settings made in the environment because the libraries read them only there, and the toolkit's one setting
 // that must be made before its start. A variable the user had set is never touched.
+//
+// The environment is changed here and nowhere else, before the first thread of the process starts (the toolkit's
+// X event thread, the accessibility check's, the sound's): glibc gives no guarantee to a getenv that runs beside a
+// setenv, and libdbus, GIO and the toolkit read the environment on those threads. What is set stays for the
+// game's life, and the processes it starts (a sound server that libpulse spawns) inherit it: none of them reads
+// these variables but the session bus's, which they are to go without too.
 class ToolkitEnvironment {
 public:
-    // Call before the QApplication is made. `isThemeNamedOnCommandLine`: the command line gave -platformtheme.
+    // Call before the QApplication is made and before any thread starts. `isThemeNamedOnCommandLine`: the command
+    // line gave -platformtheme.
     //
     // Unless the player has named a platform theme (QT_QPA_PLATFORMTHEME, or -platformtheme), the toolkit is to
     // start without the desktop's own: the window's face, fonts and colours are fixed, and where the desktop is
@@ -36,29 +38,14 @@ public:
     // a dbus-daemon through the X server ("autolaunch"), and that daemon outlives the game: Qt's, which the
     // accessibility bridge asks for the bus once the window is made, GIO's, through which the desktop's sound
     // settings are watched from the first beep on, and those of any process the game starts (a sound server
-    // that libpulse spawns). An address that no library can reach makes them all go without a bus; unlike the
-    // X11 setting it stays for the game's life, since they read it long after the toolkit has started.
+    // that libpulse spawns). An address that no library can reach makes them all go without a bus.
     explicit ToolkitEnvironment(bool isThemeNamedOnCommandLine = false);
 
-    // Call once the toolkit has started: removes what only its start reads, so that no process the game
-    // starts inherits it, and gives the toolkit back its default for the desktop's look.
-    void takeBack();
-
-    // Call just before the window is made, where the toolkit's accessibility bridge is to stay off for this run:
-    // the bridge, made with the window's first widget, then finds neither an accessibility bus named in the
-    // environment nor a session bus that leads to one, and gives up at once.
-    void hideAccessibilityBuses();
-    // Call once the window is made: gives back what hideAccessibilityBuses hid, for the libraries that read it
-    // later (GIO, which follows the desktop's sound settings over the session bus) and for the processes the game
-    // starts. With `isSessionBusSilent` the session bus stays hidden: it did not answer, and the game goes on
-    // without it, as where there is none.
-    void showAccessibilityBuses(bool isSessionBusSilent);
+    // Call once the toolkit has started: gives it back its default for the desktop's look, which only its start
+    // reads, for whatever makes a platform theme later (a file dialog) to take the desktop's.
+    void toolkitStarted();
 
 private:
-    std::vector<const char *> readAtStart; // the names of the variables set here for the toolkit's start
-    // The values hideAccessibilityBuses replaced (an unset variable as nothing).
-    std::optional<QByteArray> hiddenSessionBus;
-    std::optional<QByteArray> hiddenAccessibilityBus;
     bool isDesktopLookOff = false;
 };
 

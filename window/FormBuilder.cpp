@@ -74,9 +74,16 @@ void fillOwnCorners(QWidget &widget)
     widget.setAutoFillBackground(true);
 }
 
+// What a text box keeps of what is typed or pasted into it. The line edit keeps an undo step for every character
+// typed, pasted or replaced until the game next writes the box, so an uncapped box held about 10 bytes for each
+// character of every paste (1 MB for each paste of 100,000). The longest text the game writes is a number of about
+// 330 digits, written out in full.
+constexpr int TypedTextLimit = 512;
+
 QWidget *makeTextBox(const ElementLayout &element, QWidget &form)
 {
     auto *textBox = new QLineEdit(element.caption, &form);
+    textBox->setMaxLength(TypedTextLimit);
     textBox->setAlignment(element.alignment | Qt::AlignVCenter);
     fillOwnCorners(*textBox);
     applyFont(*textBox, element.font);

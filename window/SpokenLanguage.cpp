@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPointer>
 #include <QTranslator>
 
 namespace selvarin {
@@ -26,9 +25,11 @@ bool isLanguageSet(const QLocale &locale)
 
 QString useSpokenLanguage(const QLocale &locale)
 {
-    static QPointer<QTranslator> installed;
-    delete installed;
+    // The application owns the translation it was given, under this name, until another takes its place.
+    const auto name = QStringLiteral("selvarin spoken language");
+    delete QCoreApplication::instance()->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly);
     auto *translator = new QTranslator(QCoreApplication::instance());
+    translator->setObjectName(name);
     const QLocale wanted = isLanguageSet(locale) ? locale : QLocale(QLocale::Japanese);
     // The English texts are the source, but their plural forms ("1 second", "2 seconds") come from a
     // translation too.
@@ -36,7 +37,6 @@ QString useSpokenLanguage(const QLocale &locale)
         && !translator->load(QLocale(QLocale::English), TranslationName, QStringLiteral("_"), TranslationFolder))
         qFatal("the program has no translation of its spoken texts: the build left out its resources");
     QCoreApplication::installTranslator(translator);
-    installed = translator;
     return QFileInfo(translator->filePath()).completeBaseName().section(QLatin1Char('_'), 1);
 }
 

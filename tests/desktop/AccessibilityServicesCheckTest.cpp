@@ -33,6 +33,7 @@ enum class Bus {
     Frozen,   // a bus daemon stopped with SIGSTOP, as a hung one behaves
     Unread,   // a socket that takes the connection and never reads from it
     FullQueue, // a socket whose queue of connections is full: connecting itself waits
+    Closing,  // a socket that closes every connection as soon as it takes it
     Gone,     // nothing listens at its address
 };
 
@@ -40,8 +41,12 @@ enum class Bus {
 enum class Service {
     Answering,
     Mute, // owns its name and never reads what it is sent
+    Late, // answers, but only LateAnswer after it was called
     Absent,
 };
+
+// Later than the check's bound where no screen reader runs, and well within the screen reader's.
+constexpr std::chrono::milliseconds LateAnswer = 2 * AccessibilityServicesCheck::Bound;
 
 // Which bus the root window of the X server names.
 enum class DisplayBus { None, SameAsLauncher, OtherFrozen };
@@ -54,6 +59,8 @@ struct Desktop {
     // AT_SPI_BUS_ADDRESS names the accessibility bus, which the launcher then does not know of.
     bool isAccessibilityBusInEnvironment = false;
     DisplayBus displayBus = DisplayBus::None;
+    // The launcher's org.a11y.Status says that a screen reader runs (ScreenReaderEnabled).
+    bool isScreenReaderRunning = false;
 };
 
 // The bus whose address a silent service is reported with.
@@ -92,6 +99,14 @@ public:
         } else if (kind == Bus::Unread || kind == Bus::FullQueue) {
             socket = listenAt(path, kind == Bus::FullQueue, fillers);
             address = "unix:path=" + path;
+        } else if (kind == Bus::Closing) {
+            socket = listenAt(path, false, fillers);
+            address = "unix:path=" + path;
+            // accept() ends with an error once the socket is shut down.
+            closer = std::thread([socket = socket] {
+                for (int client; (client = ::accept(socket, nullptr, nullptr)) >= 0;)
+                    ::close(client);
+            });
         } else {
             startDaemon(folder, name);
         }
@@ -99,6 +114,10 @@ public:
 
     ~FakeBus()
     {
+        if (socket >= 0)
+            ::shutdown(socket, SHUT_RDWR);
+        if (closer.joinable())
+            closer.join();
         if (socket >= 0)
             ::close(socket);
         for (const int filler : fillers)
@@ -154,14 +173,17 @@ private:
     QProcess daemon;
     int socket = -1;
     std::vector<int> fillers;
+    std::thread closer;
 };
 
-// A service on a bus: it owns `name` and answers every call, with `answer` as a string where that is not empty;
-// or, mute, it owns the name and never reads what it is sent.
+// A service on a bus: it owns `name` and answers every call, with `answer` as a string where that is not empty, and
+// a property's Get with `property` as a boolean; or, mute, it owns the name and never reads what it is sent; or, late,
+// it answers each call LateAnswer after it came.
 class FakeService {
 public:
-    FakeService(const QByteArray &busAddress, const char *name, Service kind, const QByteArray &answer = {})
-        : answer(answer)
+    FakeService(const QByteArray &busAddress, const char *name, Service kind, const QByteArray &answer = {},
+                bool property = false)
+        : answer(answer), property(property), delay(kind == Service::Late ? LateAnswer : 0ms)
     {
         DBusError error;
         dbus_error_init(&error);
@@ -169,7 +191,7 @@ public:
         QVERIFY2(connection && dbus_bus_register(connection, &error), error.message);
         QCOMPARE(dbus_bus_request_name(connection, name, DBUS_NAME_FLAG_DO_NOT_QUEUE, &error),
                  DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER);
-        if (kind == Service::Answering)
+        if (kind == Service::Answering || kind == Service::Late)
             thread = std::thread([this] { answerCalls(); });
     }
 
@@ -190,22 +212,47 @@ public:
 private:
     void answerCalls()
     {
+        using Clock = std::chrono::steady_clock;
+        std::vector<std::pair<Clock::time_point, DBusMessage *>> waiting; // calls and when they are answered
         while (!isStopping && dbus_connection_read_write(connection, 20)) {
             while (DBusMessage *call = dbus_connection_pop_message(connection)) {
-                if (dbus_message_get_type(call) == DBUS_MESSAGE_TYPE_METHOD_CALL) {
-                    DBusMessage *reply = dbus_message_new_method_return(call);
-                    const char *text = answer.constData();
-                    if (!answer.isEmpty())
-                        dbus_message_append_args(reply, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID);
-                    dbus_connection_send(connection, reply, nullptr);
-                    dbus_message_unref(reply);
-                }
-                dbus_message_unref(call);
+                if (dbus_message_get_type(call) == DBUS_MESSAGE_TYPE_METHOD_CALL)
+                    waiting.emplace_back(Clock::now() + delay, call);
+                else
+                    dbus_message_unref(call);
+            }
+            while (!waiting.empty() && waiting.front().first <= Clock::now()) {
+                reply(waiting.front().second);
+                dbus_message_unref(waiting.front().second);
+                waiting.erase(waiting.begin());
             }
         }
+        for (const auto &[when, call] : waiting)
+            dbus_message_unref(call);
+    }
+
+    void reply(DBusMessage *call)
+    {
+        DBusMessage *reply = dbus_message_new_method_return(call);
+        if (dbus_message_has_member(call, "Get")) {
+            DBusMessageIter arguments;
+            DBusMessageIter variant;
+            const dbus_bool_t value = property;
+            dbus_message_iter_init_append(reply, &arguments);
+            dbus_message_iter_open_container(&arguments, DBUS_TYPE_VARIANT, DBUS_TYPE_BOOLEAN_AS_STRING, &variant);
+            dbus_message_iter_append_basic(&variant, DBUS_TYPE_BOOLEAN, &value);
+            dbus_message_iter_close_container(&arguments, &variant);
+        } else if (!answer.isEmpty()) {
+            const char *text = answer.constData();
+            dbus_message_append_args(reply, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID);
+        }
+        dbus_connection_send(connection, reply, nullptr);
+        dbus_message_unref(reply);
     }
 
     QByteArray answer;
+    bool property;
+    std::chrono::milliseconds delay;
     DBusConnection *connection = nullptr;
     std::atomic<bool> isStopping = false;
     std::thread thread;
@@ -224,7 +271,7 @@ public:
         sessionBus = std::make_unique<FakeBus>(desktop.sessionBus, folder, QStringLiteral("session"));
         if (sessionBus->hasDaemon() && desktop.launcher != Service::Absent && !desktop.isAccessibilityBusInEnvironment)
             services.push_back(std::make_unique<FakeService>(sessionBus->address, "org.a11y.Bus", desktop.launcher,
-                                                             accessibilityBus->address));
+                                                             accessibilityBus->address, desktop.isScreenReaderRunning));
         if (desktop.displayBus == DisplayBus::OtherFrozen)
             displayBus = std::make_unique<FakeBus>(Bus::Frozen, folder, QStringLiteral("display"));
         for (FakeBus *bus : {sessionBus.get(), accessibilityBus.get(), displayBus.get()}) {
@@ -262,10 +309,6 @@ public:
     QByteArray displayBusAddress;
 };
 
-// Where every service answers, the check must not need the bound: one far above any machine's time.
-constexpr std::chrono::milliseconds AnsweringBound = 60s;
-// Where one does not, the check ends at the bound; each service before it answers in milliseconds.
-constexpr std::chrono::milliseconds SilentBound = 2s;
 
 } // namespace
 
@@ -286,16 +329,19 @@ void AccessibilityServicesCheckTest::namesTheFirstServiceThatDoesNotAnswer_data(
     QTest::addColumn<Desktop>("desktop");
     QTest::addColumn<std::optional<AccessibilityService>>("silent");
     QTest::addColumn<Reported>("reported"); // the bus the silent service is reported with
+    QTest::addColumn<bool>("hasClosed");    // reported as closing the connection, not as silent
     const std::optional<AccessibilityService> none;
     const auto row = [](const char *name, Desktop desktop, std::optional<AccessibilityService> silent,
-                        Reported reported = Reported::SessionBus) {
-        QTest::newRow(name) << desktop << silent << reported;
+                        Reported reported = Reported::SessionBus, bool hasClosed = false) {
+        QTest::newRow(name) << desktop << silent << reported << hasClosed;
     };
     row("every service answers", {}, none);
     row("the session bus is frozen", {.sessionBus = Bus::Frozen}, AccessibilityService::SessionBus);
     row("the session bus never reads", {.sessionBus = Bus::Unread}, AccessibilityService::SessionBus);
     row("connecting to the session bus waits", {.sessionBus = Bus::FullQueue}, AccessibilityService::SessionBus);
     row("no session bus at its address", {.sessionBus = Bus::Gone}, none);
+    row("the session bus closes the connection at once", {.sessionBus = Bus::Closing},
+        AccessibilityService::SessionBus, Reported::SessionBus, true);
     row("no accessibility bus launcher", {.launcher = Service::Absent}, none);
     row("the launcher never answers", {.launcher = Service::Mute}, AccessibilityService::BusLauncher);
     row("the accessibility bus is frozen", {.accessibilityBus = Bus::Frozen}, AccessibilityService::AccessibilityBus,
@@ -306,6 +352,11 @@ void AccessibilityServicesCheckTest::namesTheFirstServiceThatDoesNotAnswer_data(
     row("the registry never answers", {.registry = Service::Mute}, AccessibilityService::Registry,
         Reported::AccessibilityBus);
     row("no registry", {.registry = Service::Absent}, none);
+    // A registry started on demand at a loaded login: a screen reader's user waits for it as the toolkit would.
+    row("the registry answers late, and no screen reader is said to run", {.registry = Service::Late},
+        AccessibilityService::Registry, Reported::AccessibilityBus);
+    row("the registry answers late, and the launcher says a screen reader runs",
+        {.registry = Service::Late, .isScreenReaderRunning = true}, none);
     row("the accessibility bus named in the environment is frozen",
         {.accessibilityBus = Bus::Frozen, .isAccessibilityBusInEnvironment = true},
         AccessibilityService::AccessibilityBus, Reported::AccessibilityBus);
@@ -323,22 +374,24 @@ void AccessibilityServicesCheckTest::namesTheFirstServiceThatDoesNotAnswer()
     QFETCH(Desktop, desktop);
     QFETCH(std::optional<AccessibilityService>, silent);
     QFETCH(Reported, reported);
+    QFETCH(bool, hasClosed);
     const FakeDesktop fake(desktop);
     if (QTest::currentTestFailed())
         return;
 
-    const std::chrono::milliseconds bound = silent ? SilentBound : AnsweringBound;
-    AccessibilityServicesCheck check(bound);
-    const std::optional<SilentService> answer = check.silentService(fake.displayBusAddress);
+    // The game's own bounds: what a player's machine must do for the game, the fakes do here.
+    AccessibilityServicesCheck check;
+    const std::optional<FailedService> answer = check.failedService(fake.displayBusAddress);
 
-    QCOMPARE(answer.has_value(), silent.has_value());
+    QVERIFY2(answer.has_value() == silent.has_value(), answer ? qPrintable(answer->line()) : "no service failed");
     if (!silent)
         return;
     QCOMPARE(answer->service, *silent);
     QCOMPARE(answer->busAddress, fake.addressOf(reported));
-    const QString line = answer->line(bound);
-    QVERIFY2(line.startsWith(QLatin1String("selvarin: ")) && line.contains(QLatin1String(" did not answer within 2 s"))
-                 && !line.contains(QLatin1Char('\n')),
+    const QString line = answer->line();
+    const QLatin1String what = hasClosed ? QLatin1String(" closed the connection instead of answering;")
+                                         : QLatin1String(" did not answer within 5 s;");
+    QVERIFY2(line.startsWith(QLatin1String("selvarin: ")) && line.contains(what) && !line.contains(QLatin1Char('\n')),
              qPrintable(line));
     // The address as a person reads it, without the bus's id.
     QVERIFY2(line.contains(QString::fromLocal8Bit(fake.addressOf(reported).split(',').constFirst()))

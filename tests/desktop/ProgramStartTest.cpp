@@ -1,5 +1,6 @@
 // What the game sets up around the toolkit: what it says while starting, Qt's texts in the player's language.
 #include "ProgramStart.h"
+#include "StartMessages.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -37,6 +38,8 @@ class ProgramStartTest : public QObject {
 
 private slots:
     void heldBackMessagesKeepTheirTypeAndCategory();
+    void startFailureNamesEachPluginThatFailed_data();
+    void startFailureNamesEachPluginThatFailed();
     void toolkitTextsInThePlayersLanguage_data();
     void toolkitTextsInThePlayersLanguage();
 };
@@ -47,13 +50,15 @@ void ProgramStartTest::heldBackMessagesKeepTheirTypeAndCategory()
 {
     received.clear();
     const QtMessageHandler testHandler = qInstallMessageHandler(receive);
-    holdBackStartMessages();
-    qCDebug(startCategory, "plugin list");
-    qCInfo(startCategory, "theme chosen");
-    qWarning("font missing");
-    qCCritical(startCategory, "no input method");
-    QVERIFY(received.isEmpty());
-    releaseStartMessages();
+    {
+        StartMessages messages;
+        qCDebug(startCategory, "plugin list");
+        qCInfo(startCategory, "theme chosen");
+        qWarning("font missing");
+        qCCritical(startCategory, "no input method");
+        QVERIFY(received.isEmpty());
+        messages.toolkitStarted();
+    }
     qInstallMessageHandler(testHandler);
     const QList<Received> expected = {
         {QtDebugMsg, "selvarin.start", QStringLiteral("plugin list")},
@@ -62,6 +67,40 @@ void ProgramStartTest::heldBackMessagesKeepTheirTypeAndCategory()
         {QtCriticalMsg, "selvarin.start", QStringLiteral("no input method")},
     };
     QCOMPARE(received, expected);
+}
+
+void ProgramStartTest::startFailureNamesEachPluginThatFailed_data()
+{
+    // What Qt 6.4 says, in order, as it tries each plugin of its list and gives up.
+    const QString waylandFailed = QStringLiteral("Failed to create wl_display (No such file or directory)");
+    const QString waylandGivenUp
+        = QStringLiteral("Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.");
+    const QString waylandMissing = QStringLiteral("Could not find the Qt platform plugin \"wayland\" in \"\"");
+    const QString xcbFailed = QStringLiteral("could not connect to display :65000");
+    const QString xcbGivenUp
+        = QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
+    const QString fatal = QStringLiteral("This application failed to start because no Qt platform plugin could be "
+                                         "initialized. Reinstalling the application may fix this problem.\n\n"
+                                         "Available platform plugins are: offscreen, xcb, wayland.");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("reason"); // in the line's brackets
+    QTest::newRow("the X11 plugin alone") << QStringList{xcbFailed, xcbGivenUp, fatal} << xcbFailed;
+    QTest::newRow("a Wayland session: both plugins, each with its reason")
+        << QStringList{waylandFailed, waylandGivenUp, xcbFailed, xcbGivenUp, fatal}
+        << QStringLiteral("wayland: %1; xcb: %2").arg(waylandFailed, xcbFailed);
+    QTest::newRow("a Wayland plugin not installed before the X11 one")
+        << QStringList{waylandMissing, xcbFailed, xcbGivenUp, fatal} << xcbFailed;
+}
+
+// Where the toolkit cannot start, the one line gives the reason of every plugin it tried: on a Wayland session whose
+// display is gone, a player who named an X display is told why that failed too.
+void ProgramStartTest::startFailureNamesEachPluginThatFailed()
+{
+    QFETCH(QStringList, messages);
+    QFETCH(QString, reason);
+    const QString line = startFailureLine(messages);
+    QVERIFY2(line.startsWith(QStringLiteral("selvarin: a display is needed to show the game's window (%1); ").arg(reason)),
+             qPrintable(line));
 }
 
 void ProgramStartTest::toolkitTextsInThePlayersLanguage_data()

@@ -63,24 +63,33 @@ check "a toolkit option without its value" 2 "" 2 "selvarin: Missing value after
 check "help wins over the toolkit's options" 0 "Usage: *" 0 "" "" -platform xcb -style Fusion --help
 
 check "no display at all" 1 "" 1 "$display_needed" ""
-check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (could not connect to display :65000)}" "DISPLAY=:65000"
+# On a Wayland session the toolkit tries the Wayland plugin first: the line then gives each plugin's reason.
+check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (*could not connect to display :65000)}" "DISPLAY=:65000"
 check "a Wayland display nobody serves" 1 "" 1 "$display_needed" "WAYLAND_DISPLAY=selvarin-test-none XDG_RUNTIME_DIR=/tmp"
 check "a missing plugin before one that has no display" 1 "" 1 "$display_needed" "QT_QPA_PLATFORM=wayland;xcb"
 check "an X display named on the command line that nobody serves" 1 "" 1 \
-    "${display_needed/window\*/window (could not connect to display :65000)}" "" -display :65000
+    "${display_needed/window\*/window (*could not connect to display :65000)}" "" -display :65000
 check "the X11 platform named on the command line, and no display" 1 "" 1 "$display_needed" "" -platform xcb
 check "a platform Qt does not know" 1 "" 1 \
     "selvarin: Qt has no platform plugin \"nonesuch\" (installed here: *xcb*); run with QT_QPA_PLATFORM=xcb" \
     "QT_QPA_PLATFORM=nonesuch"
 
 # The advice for Wayland holds only where its plugin is not installed, as on the test machines.
-plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-if compgen -G "$plugins/platforms/libqwayland*" >/dev/null; then
-    echo "SKIP the missing Wayland plugin: it is installed in $plugins"
+plugin_folder=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+has_wayland_plugin() { compgen -G "$plugin_folder/platforms/libqwayland*" >/dev/null; }
+if has_wayland_plugin; then
+    echo "SKIP the missing Wayland plugin: it is installed in $plugin_folder"
 else
     wayland_missing="selvarin: Qt's platform plugin \"wayland\" is not installed; install qt6-wayland, or run with QT_QPA_PLATFORM=xcb"
     check "no Wayland plugin" 1 "" 1 "$wayland_missing" "QT_QPA_PLATFORM=wayland"
     check "no Wayland plugin, chosen on the command line" 1 "" 1 "$wayland_missing" "" -platform wayland
+fi
+if has_wayland_plugin; then
+    check "an X display nobody serves, on a Wayland session whose display is gone" 1 "" 1 \
+        "${display_needed/window\*/window (wayland: *; xcb: could not connect to display :65000)}" \
+        "DISPLAY=:65000 XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=selvarin-test-none"
+else
+    echo "SKIP an X display nobody serves, on a Wayland session: Qt's Wayland plugin (qt6-wayland) is not installed"
 fi
 
 # Polls `command` every 0.1 s until it succeeds, for at most `seconds`.
@@ -205,6 +214,22 @@ CASES
             echo "PASS $name"
         else
             echo "FAIL $name: no shared memory segment in the game's memory map"
+            failures=$((failures + 1))
+        fi
+        end_game
+    fi
+
+    # libwayland says why it cannot connect on standard error itself, as the toolkit tries the Wayland plugin first;
+    # the game holds that back while the toolkit starts, and where the X11 plugin then opens the window, it is said.
+    name="a Wayland plugin that cannot connect before the X11 one that opens the window"
+    if ! has_wayland_plugin; then
+        echo "SKIP $name: Qt's Wayland plugin (qt6-wayland) is not installed"
+    elif start_on_named_display "$name" "QT_QPA_PLATFORM=wayland;xcb XDG_RUNTIME_DIR="; then
+        if grep -q "XDG_RUNTIME_DIR" "$errors"; then
+            echo "PASS $name: $(head -n 1 "$errors")"
+        else
+            echo "FAIL $name: libwayland's words were lost; the game said:"
+            cat "$errors"
             failures=$((failures + 1))
         fi
         end_game

@@ -1,8 +1,13 @@
 #!/usr/bin/python3
 # The real game with one of the desktop's servers stopped (SIGSTOP, as a hung server behaves), before the game starts
-# and mid-game: the window shows, the clock ticks, a miss counts and closing the window ends the game.
+# and mid-game: the window shows, the clock ticks, a miss counts and closing the window ends the game. And with the
+# accessibility registry answering late, as one started on demand at a loaded login: a screen reader's user waits for
+# it and is read the game; where no screen reader is said to run, the window does not wait for it.
 import os
+import signal
+import subprocess
 import sys
+import threading
 import time
 import unittest
 
@@ -18,6 +23,9 @@ WINDOW_TIMEOUT_SECONDS = 15
 # neither within this.
 AT_ONCE_SECONDS = 5
 GTK_THEME = {"QT_QPA_PLATFORMTHEME": "gtk3"}
+# The late registry answers this long after the game starts: later than the game waits where no screen reader is said
+# to run, sooner than the toolkit's own D-Bus timeout, which the game waits for a screen reader's user.
+LATE_REGISTRY_SECONDS = 8
 # What the game says where a server did not answer at its start, by server: the words that name it.
 NAMED_AS = {SESSION_BUS: "the session bus at ", ACCESSIBILITY_BUS: "the accessibility bus at ",
             ACCESSIBILITY_REGISTRY: "the accessibility registry "}
@@ -68,6 +76,42 @@ class FrozenDesktopServices(unittest.TestCase):
             self.assertEqual(len(said), 1, "one line on what did not answer")
             self.assertIn(NAMED_AS[service], said[0])
 
+    def play_with_late_registry(self, is_screen_reader_running):
+        with DesktopSession() as session:
+            guide, _, reader = start_game_with_screen_reader(session, SELVARIN)
+            registry = session.service_pid(ACCESSIBILITY_REGISTRY)
+            session.end_process(guide)
+            if is_screen_reader_running:
+                # What a screen reader says of itself when it starts (Orca does), and desktops at login where one is on.
+                subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                                "string:ScreenReaderEnabled", "variant:boolean:true"],
+                               check=True, capture_output=True, timeout=10)
+            errors_path = os.path.join(session.folder, "game-errors.txt")
+            thaw = threading.Timer(LATE_REGISTRY_SECONDS, os.kill, (registry, signal.SIGCONT))
+            with session.frozen(registry), open(errors_path, "w", encoding="utf-8") as errors:
+                started = time.monotonic()
+                thaw.start()
+                try:
+                    game = session.start_game(SELVARIN, stderr=errors)
+                    session.wait_for_x_window(game, LATE_REGISTRY_SECONDS + WINDOW_TIMEOUT_SECONDS)
+                    print(f"window shown {time.monotonic() - started:.2f} s after the start")
+                    thaw.join()
+                    # Read over the accessibility bus where the game waited for it, as a screen reader reads it.
+                    application = session.accessible_application(game) if is_screen_reader_running else None
+                finally:
+                    thaw.cancel()
+            with open(errors_path, encoding="utf-8") as errors:
+                said = [line for line in errors.read().splitlines() if "screen reader support" in line]
+            print(f"the game said: {said}")
+            if is_screen_reader_running:
+                self.assertEqual(said, [], "the game waited for the registry")
+                self.assertGreater(application.childCount, 0)
+            else:
+                self.assertEqual(len(said), 1, "one line on what did not answer")
+                self.assertIn(NAMED_AS[ACCESSIBILITY_REGISTRY], said[0])
+                self.assertIn("did not answer within 5 s", said[0])
+
     def play(self, session, game, window_id, places):
         """Sets up problem 1, sees a miss counted and the clock tick, and closes the window: each within
         AT_ONCE_SECONDS, read from the window's pixels alone."""
@@ -109,6 +153,12 @@ class FrozenDesktopServices(unittest.TestCase):
 
     def test_accessibility_registry_frozen_mid_game(self):
         self.play_with_frozen(ACCESSIBILITY_REGISTRY, before_start=False)
+
+    def test_late_registry_with_a_screen_reader(self):
+        self.play_with_late_registry(is_screen_reader_running=True)
+
+    def test_late_registry_without_a_screen_reader(self):
+        self.play_with_late_registry(is_screen_reader_running=False)
 
     # Under GTK's platform theme, as GNOME and Xfce start the game: the toolkit's start starts GTK too.
     def test_session_bus_frozen_before_the_start_under_gtk(self):

@@ -7,6 +7,8 @@
 
 #include "logic/Problems.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,6 +46,7 @@ private slots:
     void numberBoxIsReadWhenTheButtonIsPressed();
     void spaceBarPressesAFocusedButtonOnly();
     void selectedTileBoxSelectsItself();
+    void pastedTextIsCappedAndAWriteForgetsIt();
 };
 
 void FormPlayTest::wholeGameOfProblem1()
@@ -348,6 +351,25 @@ void FormPlayTest::selectedTileBoxSelectsItself()
     QCOMPARE(fixture.beeps(), 0);
     QCOMPARE(fixture.element<PictureBox>("Picture1", cell)->backColour(),
              fixture.element<PictureBox>("Picture2", solutionSlot(cell))->backColour());
+}
+
+// A paste of a whole page into the number box is cut to what a box keeps, and an operation's write leaves nothing
+// of it to undo.
+void FormPlayTest::pastedTextIsCappedAndAWriteForgetsIt()
+{
+    FormFixture fixture;
+    auto *box = fixture.element<QLineEdit>("Text1");
+    QGuiApplication::clipboard()->setText(QString(100000, QLatin1Char('7')));
+    box->setFocus();
+    box->selectAll();
+    QTest::keySequence(box, QKeySequence::Paste);
+    QVERIFY2(box->text().size() < 1000, qPrintable(QString::number(box->text().size())));
+    QVERIFY(box->text().startsWith(QLatin1String("777")));
+    QVERIFY(box->isUndoAvailable());
+
+    fixture.click(QStringLiteral("Command3"));
+    QVERIFY(!box->text().startsWith(QLatin1String("777")));
+    QVERIFY(!box->isUndoAvailable());
 }
 
 QTEST_MAIN(FormPlayTest)
