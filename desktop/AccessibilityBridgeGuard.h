@@ -12,8 +12,8 @@ namespace selvarin {
 // the window's first widget, asks the toolkit's D-Bus module for its connections by name, and that module hands out
 // the connection it already has of a name: this leaves it, under the names of the bridge's two buses, connections
 // that failed at once. The bridge then finds no session bus to ask and no accessibility bus to join, and gives up at
-// once, for the whole run. The process's environment is left as it is: GIO, which follows the desktop's sound
-// settings over the session bus, and the processes the game starts, still find the buses the desktop named.
+// once, for the whole run. The process's environment is left as it is: the processes the game starts (a sound
+// server that libpulse spawns) still find the buses the desktop named.
 class AccessibilityBridgeGuard {
 public:
     // Waits for `check` (see AccessibilityServicesCheck::failedService), and where a service failed, says so in one

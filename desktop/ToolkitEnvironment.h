@@ -11,7 +11,7 @@ inline constexpr auto KeepX11SharedMemoryVariable = "SELVARIN_MITSHM";
 //
 // The environment is changed here and nowhere else, before the first thread of the process starts (the toolkit's
 // X event thread, the accessibility check's, the sound's): glibc gives no guarantee to a getenv that runs beside a
-// setenv, and libdbus, GIO and the toolkit read the environment on those threads. What is set stays for the
+// setenv, and libdbus and the toolkit read the environment on those threads. What is set stays for the
 // game's life, and the processes it starts (a sound server that libpulse spawns) inherit it: none of them reads
 // these variables but the session bus's, which they are to go without too.
 class ToolkitEnvironment {
@@ -36,9 +36,8 @@ public:
     //
     // Where neither the environment nor the runtime folder names a session bus, the D-Bus libraries would start
     // a dbus-daemon through the X server ("autolaunch"), and that daemon outlives the game: Qt's, which the
-    // accessibility bridge asks for the bus once the window is made, GIO's, through which the desktop's sound
-    // settings are watched from the first beep on, and those of any process the game starts (a sound server
-    // that libpulse spawns). An address that no library can reach makes them all go without a bus.
+    // accessibility bridge asks for the bus once the window is made, and those of any process the game starts (a
+    // sound server that libpulse spawns). An address that no library can reach makes them all go without a bus.
     explicit ToolkitEnvironment(bool isThemeNamedOnCommandLine = false);
 
     // Call once the toolkit has started: gives it back its default for the desktop's look, which only its start
