@@ -112,6 +112,7 @@ private slots:
     void decorationIsLeftOutOfWhatShows();
     void notificationsCarryTheirNewsInAShowingLabel();
     void textBoxesAreReadByTheirOwnText();
+    void textBoxTakesTheFocusQuietly();
     void pressActionIsTheClick_data();
     void pressActionIsTheClick();
     void onlyBoxesThatReactToClicksOfferPress();
@@ -399,6 +400,19 @@ void FormAccessibilityTest::textBoxesAreReadByTheirOwnText()
     QCOMPARE(missBox->text(QAccessible::Value), QStringLiteral("7"));
     QVERIFY(fixture.tick());
     QCOMPARE(interfaceOf(fixture.element("Text3"))->text(QAccessible::Value), QStringLiteral(" 0: 0: 1"));
+}
+
+// Tab selects a text box's whole text; a screen reader told of that selection read the text before the box and again
+// with it. Only the focus is told, and the box reads its text with it.
+void FormAccessibilityTest::textBoxTakesTheFocusQuietly()
+{
+    FormFixture fixture;
+    fixture.setUp(1);
+    fixture.element("Text2")->setFocus();
+    const QStringList heard = recorded([&] { QTest::keyClick(fixture.element("Text2"), Qt::Key_Tab); });
+    QCOMPARE(QApplication::focusWidget(), fixture.element("Text3"));
+    QVERIFY(fixture.element<QLineEdit>("Text3")->hasSelectedText());
+    QCOMPARE(heard.filter(QStringLiteral("Text3")), QStringList{});
 }
 
 void FormAccessibilityTest::pressActionIsTheClick_data()
