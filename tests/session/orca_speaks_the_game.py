@@ -41,6 +41,9 @@ if orca.debug.debugFile:
 SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{[^']*'established'")
 ANSWER_SET_UP_PLACEMENTS = 20
 BURST_PLACEMENTS = 6
+# A block line's and a glyph store's names, which flat review does not read.
+LINE_NAMES = {"ja": "太線", "en": "Line"}
+STORE_NAMES = {"ja": "控え1の1", "en": "Store 1-1"}
 FLAT_REVIEW_PLACEMENTS = 3
 SPEECH_TIMEOUT = 30
 TICK_TIMEOUT = 10
@@ -498,6 +501,32 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         self.assertEqual(int(reader.text_of(miss_box)), misses)
         for target in targets:
             self.assertEqual(names.tile_of(cells[target].name), solution[target])
+
+        # Down to the palette: flat review's line there holds the tiles and the selected tile, no glyph store or block
+        # line, and with the answer shown a board row reads the answer in its empty cells.
+        at -= 1
+        while at < 72:
+            key("Down")
+            at += 9
+            orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
+                            f"Orca to read cell {at}")
+        key("Down")
+        slot = reader.palette_slot(at % 9)
+        orca.hear_until(lambda spoken: any(slot.name in line for line in spoken), "Orca to read the palette slot")
+        key("KP_Up")
+        line = orca.hear_until(lambda spoken: any(slot.name in line for line in spoken), "flat review's line")
+        say(f"flat review on the palette: {line}")
+        decoration = (LINE_NAMES[LANGUAGE], STORE_NAMES[LANGUAGE])
+        self.assertFalse([part for part in decoration if any(part in spoken for spoken in line)], line)
+        reader.press(reader.named(names.show_answer))
+        orca.hear_up_to(language.answer_shown, "the news of the answer shown")
+        # Flat review keeps the words it found when it started; a move of the focus starts it afresh.
+        key("Up")
+        orca.hear_until(lambda spoken: any(cells[at].name in line for line in spoken), f"Orca to read cell {at}")
+        key("KP_Up")
+        spoken = orca.hear_until(lambda spoken: spoken, "flat review to read the bottom row")
+        say(f"flat review of the bottom row with the answer shown: {spoken}")
+        self.assertTrue(any(names.answer.search(line) for line in spoken), spoken)
 
 if __name__ == "__main__":
     SELVARIN = sys.argv.pop(1)
