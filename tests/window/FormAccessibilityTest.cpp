@@ -372,7 +372,7 @@ void FormAccessibilityTest::decorationIsLeftOutOfWhatShows()
 // the news is a showing static text inside a hidden notification that has no name.
 void FormAccessibilityTest::notificationsCarryTheirNewsInAShowingLabel()
 {
-    FormFixture fixture(QLocale(QLocale::English));
+    FormFixture fixture{QLocale(QLocale::English)};
     recorded([&] { fixture.setUp(1); });
     QCOMPARE(notificationsShown.size(), 1);
     QWidget *notification = fixture.form().findChild<QWidget *>(notificationsShown.first());
