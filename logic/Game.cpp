@@ -59,6 +59,7 @@ void Game::ClockTick()
 
 void Game::SetUpProblem(std::string_view numberText)
 {
+    repeats.forget();
     current.MissCount = 0;
     current.missBox.write("0");
     showMessage(Message::MissLimit, MissLimitMessage);
@@ -100,9 +101,11 @@ void Game::PlaceTile(int cell)
     if (current.MissCount < MissLimit) {
         const Tile &selected = current.palette[SelectedBoxMember];
         Tile &target = current.board[cell];
-        if (current.answer[cell].key == selected.key && target.key == Colours::EmptyKey)
+        if (current.answer[cell].key == selected.key && target.key == Colours::EmptyKey) {
             target = current.palette[current.SelectedSlot];
-        else
+            ++current.placements;
+            current.lastPlacedCell = cell;
+        } else
             miss();
     }
     reportCompletionIfDone();
@@ -140,12 +143,19 @@ void Game::SelectTile(int member)
         return;
     current.SelectedSlot = static_cast<std::int16_t>(member);
     current.palette[SelectedBoxMember] = current.palette[member];
+    ++current.selections;
 }
 
-void Game::ToggleAnswer() { current.isAnswerShown = !current.isAnswerShown; }
+void Game::ToggleAnswer()
+{
+    repeats.forget();
+    current.isAnswerShown = !current.isAnswerShown;
+    ++current.answerToggles;
+}
 
 void Game::StepNumberUp(std::string_view numberText)
 {
+    repeats.forget();
     const std::optional<double> number = readNumberText(numberText);
     if (!number)
         current.numberBox.write("1");
@@ -157,12 +167,53 @@ void Game::StepNumberUp(std::string_view numberText)
 
 void Game::StepNumberDown(std::string_view numberText)
 {
+    repeats.forget();
     const std::optional<double> number = readNumberText(numberText);
     if (!number || *number <= 1)
         current.numberBox.write("1");
     else
         current.numberBox.write(writeNumberText(*number - 1));
 }
+
+template <typename Operation>
+bool Game::runUnlessRepeat(ClickRepeats::Holder holder, int member, std::int64_t nowMilliseconds, Operation operation)
+{
+    if (repeats.isRepeat(holder, member, nowMilliseconds))
+        return false;
+    repeats.forget();
+    operation();
+    return true;
+}
+
+void Game::ClickBoardCell(int cell, std::int64_t nowMilliseconds)
+{
+    const bool wasEmpty = isCell(cell) && current.board[cell].key == Colours::EmptyKey;
+    if (!runUnlessRepeat(ClickRepeats::Holder::BoardCell, cell, nowMilliseconds, [&] { PlaceTile(cell); }))
+        return;
+    // Only a placement is repeated by a screen reader's retry to no effect: a miss stays a miss each time.
+    if (wasEmpty && current.board[cell].key != Colours::EmptyKey)
+        repeats.tookEffect(ClickRepeats::Holder::BoardCell, cell, nowMilliseconds);
+}
+
+void Game::ClickPaletteMember(int member, std::int64_t nowMilliseconds)
+{
+    if (runUnlessRepeat(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds, [&] { SelectTile(member); }))
+        repeats.tookEffect(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds);
+}
+
+void Game::ClickSetUp(std::string_view numberText, std::int64_t nowMilliseconds)
+{
+    if (runUnlessRepeat(ClickRepeats::Holder::SetUpButton, 0, nowMilliseconds, [&] { SetUpProblem(numberText); }))
+        repeats.tookEffect(ClickRepeats::Holder::SetUpButton, 0, nowMilliseconds);
+}
+
+void Game::ClickShowAnswer(std::int64_t nowMilliseconds)
+{
+    if (runUnlessRepeat(ClickRepeats::Holder::ShowAnswerButton, 0, nowMilliseconds, [&] { ToggleAnswer(); }))
+        repeats.tookEffect(ClickRepeats::Holder::ShowAnswerButton, 0, nowMilliseconds);
+}
+
+void Game::NoteOtherInput() { repeats.forget(); }
 
 void Game::showMessage(Message message, std::string text)
 {

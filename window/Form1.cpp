@@ -8,6 +8,7 @@
 #include "FormLayout.h"
 #include "PictureBox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +18,15 @@
 namespace selvarin {
 
 namespace {
+
+// The boxes that the arrow keys walk: the board cells, then the palette with the selected-tile box.
+QList<QWidget *> arrowBoxes(const FormElements &elements)
+{
+    QList<QWidget *> boxes(elements.Picture1.begin(), elements.Picture1.end());
+    boxes.append(QList<QWidget *>(elements.Picture2.begin(), elements.Picture2.end()));
+    return boxes;
+}
+
 // The clock comes to life ticking this fast; StartUp stops it before its first tick.
 constexpr int CreatedTimerPeriodMilliseconds = 100;
 // How far a timeout may miss its tick before the timer is set again; see aimTimer1AtNextTick.
@@ -24,8 +34,10 @@ constexpr int TimerSlackMilliseconds = 5;
 } // namespace
 
 Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
-    : GameWindow(parent), beeper(beeper), elements(buildForm(*this, pictures)), clockTicks(time), game(*this),
-      announcer(new Announcer(this)), renderer(elements, pictures, *announcer)
+    : GameWindow(parent), beeper(beeper), time(time), elements(buildForm(*this, pictures)), clockTicks(time),
+      game(*this), announcer(new Announcer(this)), renderer(elements, pictures, *announcer),
+      speaker(elements, *announcer),
+      arrows(arrowBoxes(elements))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(formCaption());
@@ -34,6 +46,7 @@ Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
     move(FormGeometry::ScreenLeft, FormGeometry::ScreenTop);
     createTimer();
     connectEvents();
+    watchInput();
     game.StartUp();
     render();
     elements.Picture1[0]->setFocus();
@@ -84,13 +97,13 @@ void Form1::aimTimer1AtNextTick()
 
 void Form1::onCommand1Clicked()
 {
-    game.SetUpProblem(numberText());
+    game.ClickSetUp(numberText(), time.nowMilliseconds());
     render();
 }
 
 void Form1::onCommand2Clicked()
 {
-    game.ToggleAnswer();
+    game.ClickShowAnswer(time.nowMilliseconds());
     render();
 }
 
@@ -108,14 +121,39 @@ void Form1::onCommand4Clicked()
 
 void Form1::onPicture1Clicked(int cell)
 {
-    game.PlaceTile(cell);
+    game.ClickBoardCell(cell, time.nowMilliseconds());
     render();
 }
 
 void Form1::onPicture2Clicked(int member)
 {
-    game.SelectTile(member);
+    game.ClickPaletteMember(member, time.nowMilliseconds());
     render();
+}
+
+// Keys reach the focused element and mouse presses the element under the pointer, not the window: every element is
+// watched. Keys that a screen reader takes for its own commands (its click among them) never reach them.
+void Form1::watchInput()
+{
+    for (QWidget *element : findChildren<QWidget *>())
+        element->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        game.NoteOtherInput();
+        return arrows.handleKey(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)->key());
+    }
+    // A press on a board cell, the palette, the set-up or the show-answer button starts a click that the game is
+    // told of, as its own; a press anywhere else is another input, whether it makes a click or not.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const auto *box = qobject_cast<const PictureBox *>(watched);
+        const bool isTimed = (box && box->reactsToClicks()) || watched == elements.Command1 || watched == elements.Command2;
+        if (!isTimed)
+            game.NoteOtherInput();
+    }
+    return GameWindow::eventFilter(watched, event);
 }
 
 void Form1::startClock(int periodMilliseconds)
@@ -131,6 +169,11 @@ void Form1::beep() { beeper.beep(); }
 // The number box is the player's: the operations read whatever it shows now.
 std::string Form1::numberText() const { return elements.Text1->text().toStdString(); }
 
-void Form1::render() { renderer.render(game.state()); }
+// The picture first, then what screen readers are told of it.
+void Form1::render()
+{
+    renderer.render(game.state());
+    speaker.render(game.state());
+}
 
 } // namespace selvarin

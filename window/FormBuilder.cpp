@@ -8,6 +8,7 @@
 #include "FormLayout.h"
 #include "GlyphPictures.h"
 #include "PictureBox.h"
+#include "TextBox.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -82,7 +83,7 @@ constexpr int TypedTextLimit = 512;
 
 QWidget *makeTextBox(const ElementLayout &element, QWidget &form)
 {
-    auto *textBox = new QLineEdit(element.caption, &form);
+    auto *textBox = new TextBox(element.caption, &form);
     textBox->setMaxLength(TypedTextLimit);
     textBox->setAlignment(element.alignment | Qt::AlignVCenter);
     fillOwnCorners(*textBox);
@@ -194,6 +195,8 @@ FormElements buildForm(QWidget &form, const GlyphPictures &pictures)
         widget->setObjectName(element.objectName());
         if (const QString name = AccessibleNames::fixedElement(element.name, element.member); !name.isEmpty())
             widget->setAccessibleName(name);
+        if (const QString description = AccessibleNames::fixedDescription(element.name); !description.isEmpty())
+            widget->setAccessibleDescription(description);
         place(*widget, element);
         made.insert(element.objectName(), widget);
     }

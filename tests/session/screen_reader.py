@@ -10,6 +10,7 @@
     reader.hear_until(predicate, "what")        # takes the events until predicate(events) holds
     reader.cells()                              # the 81 board cells, indexed by row × 9 + column from their names
     reader.read_solution()                      # the solution's kanji by cell, from the shown answer layer
+    reader.click_aside()                        # a click that runs nothing, between a press and its like
     reader.news(events)                         # what the announcer told in those events, in order
     click(reader.point_on_screen(element))      # a real click through the X server, where the element is
     click(reader.point_in_window(element), window=x_window_id)   # the same place in another window of the game
@@ -18,11 +19,11 @@
     ticks(reader, 3)                            # once the clock has ticked three times
 
 Element names say where a tile holder is and what it shows, the tile by its kanji and its reading: "3行5列　學（まなぶ）"
-for a board cell, "3行5列の答え　學（まなぶ）" for its answer cell while the answer is shown ("3行5列の答え" while it is
-hidden), "使用する漢字4　學（まなぶ）" for a palette slot, "空き" in place of the tile for an empty cell; so in Japanese,
+for a board cell, "3行5列の答え　學（まなぶ）" for the same board cell while the answer is shown over it (the answer
+cells themselves stay out of a screen reader's way), "使用する漢字4　學（まなぶ）" for a palette slot, "空き" in place of the tile for an empty cell; so in Japanese,
 the language the game speaks where the session names none. The game's news (a set-up, a miss, the end of a game, a
-stepped number) come from the announcer: hidden notifications, each of which says it is showing and is named by its
-news.
+stepped number, a placement, a selection, the answer shown or hidden) come from the announcer: hidden notifications,
+each of which says it is showing and holds its news as the name of a text inside it.
 """
 
 import re
@@ -146,7 +147,7 @@ class ScreenReader:
         hear_until returns them). A name is read when this is called: the announcer takes a notification for news
         again only after its others, so read this before that many more pieces of news come."""
         notifications = self.by_role(self.pyatspi.ROLE_NOTIFICATION)
-        return [source.name for kind, source, _ in events
+        return [source[0].name for kind, source, _ in events
                 if kind == "object:state-changed:showing" and source in notifications]
 
     def palette_slot(self, slot):
@@ -167,26 +168,39 @@ class ScreenReader:
         return element.getState().contains(self.pyatspi.STATE_SHOWING)
 
     def shown_answers(self):
-        """The kanji of the answer cells now shown, by cell (None where none is shown). Each lies over its board
-        cell, as the board cell's child."""
+        """The solution's kanji by cell while the answer is shown over the board, None where it is not: an empty board
+        cell is then named after its answer, and a filled one holds its answer's tile already."""
         answers = [None] * CELL_COUNT
-        for cell in self.cells():
-            for element in (cell[index] for index in range(cell.childCount)):
-                match = self.names.answer.fullmatch(element.name or "")
-                if match and self.is_showing(element):
-                    answers[place_of(match)] = match[3]
+        for element in self.by_role(self.pyatspi.ROLE_IMAGE):
+            match = self.names.answer.fullmatch(element.name or "")
+            if not match:
+                match = self.names.cell.fullmatch(element.name or "")
+                if match and match[3] == self.names.empty:
+                    continue
+            if match:
+                answers[place_of(match)] = match[3]
         return answers
 
+    def is_answer_shown(self):
+        """Whether some board cell is named after its answer."""
+        return any(self.names.answer.fullmatch(element.name or "")
+                   for element in self.by_role(self.pyatspi.ROLE_IMAGE))
+
+    def click_aside(self):
+        """A real click on the label over the palette, which runs nothing: the game takes the next press of the button
+        pressed last as the player's own, not as a screen reader's retry of that press."""
+        click(self.point_on_screen(self.by_role(self.pyatspi.ROLE_LABEL)[1]))
+
     def read_solution(self):
-        """The solution of the problem set up, as kanji by cell: presses the show-answer button, reads the answer
-        cells by their names, and presses it again to take the answer away."""
+        """The solution of the problem set up, as kanji by cell: presses the show-answer button, reads the board cells
+        by their names, and, after a click aside, presses it again to take the answer away."""
         toggle = self.named(self.names.show_answer)
         self.press(toggle)
-        self.hear_until(lambda events: None not in self.shown_answers(),
-                        "the 81 answer cells to be shown with their kanji")
+        self.hear_until(lambda events: None not in self.shown_answers(), "the answer to be shown in all 81 cells")
         solution = self.shown_answers()
+        self.click_aside()
         self.press(toggle)
-        self.hear_until(lambda events: self.shown_answers() == [None] * CELL_COUNT, "the answer to be hidden")
+        self.hear_until(lambda events: not self.is_answer_shown(), "the answer to be hidden")
         return solution
 
     def point_on_screen(self, element, x=None):
