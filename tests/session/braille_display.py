@@ -22,7 +22,7 @@ import socket
 import subprocess
 import unittest
 
-from desktop_session import START_TIMEOUT_SECONDS, wait_for
+from desktop_session import wait_for
 
 PACKAGE = "brltty"
 CELLS = 40
