@@ -59,6 +59,7 @@ void Game::ClockTick()
 
 void Game::SetUpProblem(std::string_view numberText)
 {
+    repeats.forget();
     current.MissCount = 0;
     current.missBox.write("0");
     showMessage(Message::MissLimit, MissLimitMessage);
@@ -142,10 +143,17 @@ void Game::SelectTile(int member)
     current.palette[SelectedBoxMember] = current.palette[member];
 }
 
-void Game::ToggleAnswer() { current.isAnswerShown = !current.isAnswerShown; }
+// A screen reader's repeated press of the button shows and hides again: each press is the player's, as a sighted
+// player's quick second click is, and each is told (see ClickRepeats for why board clicks differ).
+void Game::ToggleAnswer()
+{
+    repeats.forget();
+    current.isAnswerShown = !current.isAnswerShown;
+}
 
 void Game::StepNumberUp(std::string_view numberText)
 {
+    repeats.forget();
     const std::optional<double> number = readNumberText(numberText);
     if (!number)
         current.numberBox.write("1");
@@ -157,12 +165,36 @@ void Game::StepNumberUp(std::string_view numberText)
 
 void Game::StepNumberDown(std::string_view numberText)
 {
+    repeats.forget();
     const std::optional<double> number = readNumberText(numberText);
     if (!number || *number <= 1)
         current.numberBox.write("1");
     else
         current.numberBox.write(writeNumberText(*number - 1));
 }
+
+void Game::ClickBoardCell(int cell, std::int64_t nowMilliseconds)
+{
+    if (repeats.isRepeat(ClickRepeats::Holder::BoardCell, cell, nowMilliseconds))
+        return;
+    repeats.forget();
+    const bool wasEmpty = isCell(cell) && current.board[cell].key == Colours::EmptyKey;
+    PlaceTile(cell);
+    // Only a placement is repeated by a screen reader's retry to no effect: a miss stays a miss each time.
+    if (wasEmpty && current.board[cell].key != Colours::EmptyKey)
+        repeats.tookEffect(ClickRepeats::Holder::BoardCell, cell, nowMilliseconds);
+}
+
+void Game::ClickPaletteMember(int member, std::int64_t nowMilliseconds)
+{
+    if (repeats.isRepeat(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds))
+        return;
+    repeats.forget();
+    SelectTile(member);
+    repeats.tookEffect(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds);
+}
+
+void Game::NoteOtherInput() { repeats.forget(); }
 
 void Game::showMessage(Message message, std::string text)
 {

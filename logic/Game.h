@@ -1,6 +1,7 @@
 // The game's operations: one for each event the window handles, each run to its end.
 #pragma once
 
+#include "ClickRepeats.h"
 #include "Effects.h"
 #include "GameState.h"
 
@@ -34,6 +35,16 @@ public:
     void StepNumberUp(std::string_view numberText);
     void StepNumberDown(std::string_view numberText);
 
+    // The player's click (or a screen reader's press action) on board cell `cell` at `nowMilliseconds`, read on a
+    // steady clock: PlaceTile(cell), unless it repeats the click that just placed a tile there (see ClickRepeats),
+    // in which case it runs nothing. A click on a cell that held its tile before is a miss each time.
+    void ClickBoardCell(int cell, std::int64_t nowMilliseconds);
+    // The same for palette member `member`: SelectTile(member), unless it repeats the selection just made.
+    void ClickPaletteMember(int member, std::int64_t nowMilliseconds);
+    // A key, or a click that runs no operation: the clicks after it repeat none before it. Every operation but
+    // the clock's tick counts as such itself.
+    void NoteOtherInput();
+
 private:
     void startClock();
     void stopClock();
@@ -44,6 +55,7 @@ private:
 
     Effects &effects;
     GameState current;
+    ClickRepeats repeats;
 };
 
 } // namespace selvarin

@@ -8,6 +8,7 @@
 #include "FormLayout.h"
 #include "PictureBox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +18,15 @@
 namespace selvarin {
 
 namespace {
+
+// The boxes that the arrow keys walk: the board cells, then the palette with the selected-tile box.
+QList<QWidget *> arrowBoxes(const FormElements &elements)
+{
+    QList<QWidget *> boxes(elements.Picture1.begin(), elements.Picture1.end());
+    boxes.append(QList<QWidget *>(elements.Picture2.begin(), elements.Picture2.end()));
+    return boxes;
+}
+
 // The clock comes to life ticking this fast; StartUp stops it before its first tick.
 constexpr int CreatedTimerPeriodMilliseconds = 100;
 // How far a timeout may miss its tick before the timer is set again; see aimTimer1AtNextTick.
@@ -24,8 +34,9 @@ constexpr int TimerSlackMilliseconds = 5;
 } // namespace
 
 Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
-    : GameWindow(parent), beeper(beeper), elements(buildForm(*this, pictures)), clockTicks(time), game(*this),
-      announcer(new Announcer(this)), renderer(elements, pictures, *announcer)
+    : GameWindow(parent), beeper(beeper), time(time), elements(buildForm(*this, pictures)), clockTicks(time),
+      game(*this), announcer(new Announcer(this)), renderer(elements, pictures, *announcer),
+      arrows(arrowBoxes(elements))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(formCaption());
@@ -34,6 +45,7 @@ Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
     move(FormGeometry::ScreenLeft, FormGeometry::ScreenTop);
     createTimer();
     connectEvents();
+    watchInput();
     game.StartUp();
     render();
     elements.Picture1[0]->setFocus();
@@ -108,14 +120,38 @@ void Form1::onCommand4Clicked()
 
 void Form1::onPicture1Clicked(int cell)
 {
-    game.PlaceTile(cell);
+    game.ClickBoardCell(cell, time.nowMilliseconds());
     render();
 }
 
 void Form1::onPicture2Clicked(int member)
 {
-    game.SelectTile(member);
+    game.ClickPaletteMember(member, time.nowMilliseconds());
     render();
+}
+
+// Keys reach the focused element and mouse presses the element under the pointer, not the window: every element is
+// watched. Keys that a screen reader takes for its own commands (its click among them) never reach them.
+void Form1::watchInput()
+{
+    for (QWidget *element : findChildren<QWidget *>())
+        element->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        game.NoteOtherInput();
+        return arrows.handleKey(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)->key());
+    }
+    // A press on a board cell or the palette starts a click that the game is told of, as its own; a press anywhere
+    // else is another input, whether it makes a click or not.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const auto *box = qobject_cast<const PictureBox *>(watched);
+        if (!box || !box->reactsToClicks())
+            game.NoteOtherInput();
+    }
+    return GameWindow::eventFilter(watched, event);
 }
 
 void Form1::startClock(int periodMilliseconds)

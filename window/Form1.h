@@ -1,6 +1,7 @@
 // The game's one window: it turns each event into one operation of the game and shows the outcome.
 #pragma once
 
+#include "ArrowNavigation.h"
 #include "FormElements.h"
 #include "FormRenderer.h"
 #include "GameWindow.h"
@@ -22,7 +23,10 @@ class Beeper;
 // first shown. Every handled event runs exactly one operation and then renders the game's state; no rule
 // of the game is decided here. It carries out the game's effects: the clock is `Timer1`, the beep goes to
 // the given beeper. The clock's ticks are counted on `time`: each timeout runs ClockTick once for every
-// whole period that has passed since the clock was started and not yet been counted.
+// whole period that has passed since the clock was started and not yet been counted. Clicks on the board and the
+// palette are timed on `time` too, so that the game knows a screen reader's retry of a click from a new one; every
+// key and every click elsewhere is news to the game that the next click is new. The arrow keys move the focus over
+// the board and the palette (ArrowNavigation).
 class Form1 : public GameWindow, private Effects {
     Q_OBJECT
 
@@ -48,6 +52,9 @@ private slots:
     // A palette slot 0–8 or the selected-tile box 9: that tile selected.
     void onPicture2Clicked(int member);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void startClock(int periodMilliseconds) override;
     void stopClock() override;
@@ -56,10 +63,12 @@ private:
     void createTimer();
     void aimTimer1AtNextTick();
     void connectEvents();
+    void watchInput();
     std::string numberText() const;
     void render();
 
     Beeper &beeper;
+    const TimeSource &time;
     GlyphPictures pictures;
     FormElements elements;
     // The game's clock.
@@ -69,6 +78,7 @@ private:
     // Tells screen readers the game's news; made after the elements, which it does not belong to.
     Announcer *announcer;
     FormRenderer renderer;
+    ArrowNavigation arrows;
 };
 
 } // namespace selvarin

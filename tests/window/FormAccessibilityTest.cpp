@@ -479,8 +479,10 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
             if (problem(1).GivenTable[cell] == 0)
                 fixture.place(solutionSlot(cell), cell);
         fixture.click("Picture2", solutionSlot(last));
-        if (operation == QLatin1String("clickCompleted"))
+        if (operation == QLatin1String("clickCompleted")) {
             fixture.click("Picture1", last);
+            fixture.wait(ClickRepeats::BoundMilliseconds);
+        }
         run = [&] { fixture.click("Picture1", last); };
     }
     QCOMPARE(recorded(run), heard);

@@ -59,6 +59,8 @@ public:
     // Lets `milliseconds` pass (by default one period) and then one timeout of `Timer1` through, if it
     // runs; returns whether it did.
     bool tick(int milliseconds = Game::ClockPeriodMilliseconds);
+    // Lets `milliseconds` pass on the window's clock, with no timeout: a click after it is no retry of one before.
+    void wait(int milliseconds) { time.advance(milliseconds); }
     // Clears the text box and types `text` into it with the keyboard.
     void type(const QString &boxName, const QString &text);
 

@@ -7,6 +7,7 @@
 
 #include "logic/Problems.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -34,6 +35,8 @@ private slots:
     void answerOverlayCoversTheBoardAndTakesItsClicks();
     void pressReleasedOverAnotherElementRunsNothing_data();
     void pressReleasedOverAnotherElementRunsNothing();
+    void retriesOfOnePlacementPlaceOnce_data();
+    void retriesOfOnePlacementPlaceOnce();
     void doubleClickIsOneClick_data();
     void doubleClickIsOneClick();
     void clicksOnElementsWithoutAnEventRunNothing_data();
@@ -168,6 +171,54 @@ void FormPlayTest::pressReleasedOverAnotherElementRunsNothing()
     QCOMPARE(fixture.beeps(), 0);
 }
 
+void FormPlayTest::retriesOfOnePlacementPlaceOnce_data()
+{
+    // Steps on problem 1's first empty cell, with its right tile selected: "click" (the mouse), "press" (a screen
+    // reader's press action), "wait <ms>", "key" (Shift on the focused element), "label" (a click on a label).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("misses");
+    const auto steps = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    QTest::newRow("Orca's click, click again, press") << steps("click wait 800 click wait 800 press") << 0;
+    QTest::newRow("press action repeated") << steps("press press") << 0;
+    QTest::newRow("a click after the bound") << steps("click wait 2000 click") << 1;
+    QTest::newRow("a key between") << steps("click key click") << 1;
+    QTest::newRow("a click on a label between") << steps("click label click") << 1;
+    QTest::newRow("a key, then the retries of a new click") << steps("click key click press") << 2;
+}
+
+// A screen reader that clicks again because its first click seemed to fail means one placement: the repeats run
+// nothing, whether clicks or press actions. Anything the player does between makes the next click a new one.
+void FormPlayTest::retriesOfOnePlacementPlaceOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, misses);
+    FormFixture fixture;
+    fixture.setUp(1);
+    const int cell = firstEmptyCell();
+    QWidget *box = fixture.element("Picture1", cell);
+    fixture.click("Picture2", solutionSlot(cell));
+    for (qsizetype step = 0; step < steps.size(); ++step) {
+        const QString &what = steps[step];
+        if (what == QLatin1String("click"))
+            fixture.click(box);
+        else if (what == QLatin1String("press"))
+            QAccessible::queryAccessibleInterface(box)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        else if (what == QLatin1String("wait"))
+            fixture.wait(steps[++step].toInt());
+        else if (what == QLatin1String("key"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+        else if (what == QLatin1String("label"))
+            fixture.click("Label2");
+        else
+            QFAIL(qPrintable(what));
+    }
+    QCOMPARE(fixture.state().board[cell], fixture.state().palette[solutionSlot(cell)]);
+    QCOMPARE(fixture.state().MissCount, misses);
+    QCOMPARE(fixture.beeps(), misses);
+    QCOMPARE(textOf(fixture, "Text2"), QString::number(misses));
+}
+
 void FormPlayTest::doubleClickIsOneClick_data()
 {
     QTest::addColumn<bool>("isCellFilledFirst");
@@ -186,9 +237,10 @@ void FormPlayTest::doubleClickIsOneClick()
     fixture.setUp(1);
     const int cell = firstEmptyCell();
     auto *box = fixture.element<PictureBox>("Picture1", cell);
-    if (isCellFilledFirst)
+    if (isCellFilledFirst) {
         fixture.place(solutionSlot(cell), cell);
-    else
+        fixture.wait(ClickRepeats::BoundMilliseconds);
+    } else
         fixture.click("Picture2", solutionSlot(cell));
     QSignalSpy clicks(box, &PictureBox::clicked);
 
@@ -199,7 +251,8 @@ void FormPlayTest::doubleClickIsOneClick()
     QCOMPARE(textOf(fixture, "Text2"), QString::number(misses));
     QCOMPARE(fixture.beeps(), misses);
 
-    // The next click is a click again.
+    // A click after the retries of a screen reader could come is a click again.
+    fixture.wait(ClickRepeats::BoundMilliseconds);
     fixture.click(box);
     QCOMPARE(clicks.count(), 2);
     QCOMPARE(textOf(fixture, "Text2"), QString::number(misses + 1));

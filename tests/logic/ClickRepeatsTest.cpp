@@ -1,0 +1,165 @@
+// A screen reader's retries of one click count as that click; every other click keeps its effect.
+#include "ProblemCells.h"
+#include "RecordingEffects.h"
+#include "logic/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace selvarin {
+namespace {
+
+// On problem 1: Empty is the first cell it leaves empty, Other the next, Given a cell with a given tile.
+constexpr int Given = 0;
+const int Empty = firstEmptyCell();
+const int Other = Empty + 1;
+
+// One event at a time on the window's clock: a click on a board cell, the selection of the right or a wrong tile
+// for a cell, a key, one of the buttons, a clock tick.
+struct Event {
+    enum Kind { Click, SelectRightFor, SelectWrongFor, Key, ShowAnswer, StepUp, Tick } kind;
+    int target;
+    std::int64_t at;
+};
+
+struct Row {
+    const char *name;
+    std::vector<Event> events;
+    int misses;
+    // Whether the cell Empty holds a tile at the end.
+    bool isEmptyFilled;
+};
+
+// Orca's retries of one placement, as its debug log showed them: the first synthesized click, a second one 0.8 s
+// later, the cell's press action 1.6 s after the first.
+const std::vector<Event> OrcaPlacement = {
+    {Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 1000}, {Event::Click, Empty, 1806},
+    {Event::Click, Empty, 2615}};
+
+std::vector<Event> operator+(std::vector<Event> first, const std::vector<Event> &then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+const Row Rows[] = {
+    {"Orca's three clicks place once", OrcaPlacement, 0, true},
+    {"a fourth click past the bound is a miss", OrcaPlacement + std::vector<Event>{{Event::Click, Empty, 3000}}, 1,
+     true},
+    {"a repeat just inside the bound runs nothing",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Empty, 2099}}, 0, true},
+    {"a click as the bound ends is a miss",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Empty, 2100}}, 1, true},
+    {"a key between makes the next click a miss",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Key, 0, 200}, {Event::Click, Empty, 300}},
+     1, true},
+    {"a button between makes the next click a miss",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::StepUp, 0, 200},
+      {Event::Click, Empty, 300}},
+     1, true},
+    {"the answer shown and hidden between makes the next click a miss",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::ShowAnswer, 0, 200},
+      {Event::ShowAnswer, 0, 300}, {Event::Click, Empty, 400}},
+     1, true},
+    {"a click on another cell between makes the next click a miss",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Given, 200},
+      {Event::Click, Empty, 300}},
+     2, true},
+    {"a selection between makes the next click a miss",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::SelectRightFor, Other, 200},
+      {Event::Click, Empty, 300}},
+     1, true},
+    {"the clock's ticks are not the player's",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Tick, 0, 1000},
+      {Event::Click, Empty, 1100}},
+     0, true},
+    // Only a placement has repeats: a cell that held its tile before is a miss on every click, however quick.
+    {"quick clicks on a given cell are each a miss",
+     {{Event::SelectRightFor, Given, 0}, {Event::Click, Given, 100}, {Event::Click, Given, 200},
+      {Event::Click, Given, 300}},
+     3, false},
+    {"quick clicks with a wrong tile are each a miss",
+     {{Event::SelectWrongFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Empty, 200}}, 2, false},
+    {"a wrong click and then the right one place",
+     {{Event::SelectWrongFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::SelectRightFor, Empty, 200},
+      {Event::Click, Empty, 300}, {Event::Click, Empty, 400}},
+     1, true},
+    // Orca's retries of a selection select once, and leave the next placement alone.
+    {"repeated selection, then a placement and its repeats",
+     {{Event::SelectRightFor, Empty, 0}, {Event::SelectRightFor, Empty, 800}, {Event::SelectRightFor, Empty, 1600},
+      {Event::Click, Empty, 1700}, {Event::Click, Empty, 2500}},
+     0, true},
+    {"placements in two cells, each repeated",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Empty, 900},
+      {Event::SelectRightFor, Other, 1000}, {Event::Click, Other, 1100}, {Event::Click, Other, 1900}},
+     0, true},
+};
+
+// A failing row names itself rather than its bytes.
+void PrintTo(const Row &row, std::ostream *out) { *out << row.name; }
+
+class ClickRepeatsTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ClickRepeatsTest, RepeatsOfOnePlacementRunNothing)
+{
+    const Row &row = GetParam();
+    RecordingEffects effects;
+    Game game(effects);
+    game.StartUp();
+    game.SetUpProblem("1");
+    for (const Event &event : row.events) {
+        switch (event.kind) {
+        case Event::Click:
+            game.ClickBoardCell(event.target, event.at);
+            break;
+        case Event::SelectRightFor:
+            game.ClickPaletteMember(solutionSlot(event.target), event.at);
+            break;
+        case Event::SelectWrongFor:
+            game.ClickPaletteMember((solutionSlot(event.target) + 1) % SlotCount, event.at);
+            break;
+        case Event::Key:
+            game.NoteOtherInput();
+            break;
+        case Event::ShowAnswer:
+            game.ToggleAnswer();
+            break;
+        case Event::StepUp:
+            game.StepNumberUp(game.state().numberBox.text);
+            break;
+        case Event::Tick:
+            game.ClockTick();
+            break;
+        }
+    }
+    EXPECT_EQ(game.state().MissCount, row.misses) << row.name;
+    EXPECT_EQ(effects.beeps, row.misses) << row.name;
+    EXPECT_EQ(game.state().board[Empty].key != Colours::EmptyKey, row.isEmptyFilled) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, ClickRepeatsTest, ::testing::ValuesIn(Rows),
+                         [](const ::testing::TestParamInfo<Row> &info) { return "row" + std::to_string(info.index); });
+
+// The selection's repeats run nothing, and what they would select is the same: the selected tile stays, and a
+// later click on another member takes effect at once.
+TEST(ClickRepeats, RepeatedSelectionKeepsTheTileAndTheNextSelectionTakes)
+{
+    RecordingEffects effects;
+    Game game(effects);
+    game.StartUp();
+    game.SetUpProblem("1");
+    game.ClickPaletteMember(3, 0);
+    game.ClickPaletteMember(3, 500);
+    EXPECT_EQ(game.state().SelectedSlot, 3);
+    game.ClickPaletteMember(4, 600);
+    game.ClickPaletteMember(3, 700);
+    EXPECT_EQ(game.state().SelectedSlot, 3);
+    EXPECT_EQ(game.state().palette[SelectedBoxMember], game.state().palette[3]);
+}
+
+} // namespace
+} // namespace selvarin
