@@ -320,7 +320,9 @@ def play_in_language(selvarin, language_code, verbose):
         completion = None
         try:
             placements, misses, unheard = play(player, speech, distance, route, here, tiles)
-            completion = player.listen(lambda line: re.search(language.completion, line), "the completion")
+            # The completion comes with the last placement's news, or after it.
+            completion = next((line for line in player.heard if language.completion.search(line)), None) \
+                or player.listen(lambda line: language.completion.search(line), "the completion")
         except Lost as error:
             lost = str(error)
         seconds = time.monotonic() - started
