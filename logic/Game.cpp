@@ -101,9 +101,11 @@ void Game::PlaceTile(int cell)
     if (current.MissCount < MissLimit) {
         const Tile &selected = current.palette[SelectedBoxMember];
         Tile &target = current.board[cell];
-        if (current.answer[cell].key == selected.key && target.key == Colours::EmptyKey)
+        if (current.answer[cell].key == selected.key && target.key == Colours::EmptyKey) {
             target = current.palette[current.SelectedSlot];
-        else
+            ++current.placements;
+            current.lastPlacedCell = cell;
+        } else
             miss();
     }
     reportCompletionIfDone();
@@ -141,6 +143,7 @@ void Game::SelectTile(int member)
         return;
     current.SelectedSlot = static_cast<std::int16_t>(member);
     current.palette[SelectedBoxMember] = current.palette[member];
+    ++current.selections;
 }
 
 // A screen reader's repeated press of the button shows and hides again: each press is the player's, as a sighted
@@ -149,6 +152,7 @@ void Game::ToggleAnswer()
 {
     repeats.forget();
     current.isAnswerShown = !current.isAnswerShown;
+    ++current.answerToggles;
 }
 
 void Game::StepNumberUp(std::string_view numberText)

@@ -58,6 +58,15 @@ struct GameState {
     // What messageLine says; written with it.
     Message message = Message::None;
 
+    // Moved by every accepted placement, every selection and every press of the show-answer button, so that the
+    // window can tell each of them apart from what other operations change (a set-up also hides the answer), also
+    // a selection of the tile already selected, which changes nothing else. The last placement filled
+    // lastPlacedCell.
+    std::uint32_t placements = 0;
+    int lastPlacedCell = -1;
+    std::uint32_t selections = 0;
+    std::uint32_t answerToggles = 0;
+
     bool operator==(const GameState &) const = default;
 
     // How many board cells are empty now. EmptyCount, by contrast, is what the last completion test found.

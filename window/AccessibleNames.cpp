@@ -85,15 +85,18 @@ constexpr FixedName FixedNames[] = {
     {ElementName::Command2, QT_TRANSLATE_NOOP3("AccessibleNames", "Show or hide the answer", "the button 解答を見る")},
     {ElementName::Command3, QT_TRANSLATE_NOOP3("AccessibleNames", "Problem number up", "the button ▲")},
     {ElementName::Command4, QT_TRANSLATE_NOOP3("AccessibleNames", "Problem number down", "the button ▼")},
+    {ElementName::Picture4, QT_TRANSLATE_NOOP3("AccessibleNames", "Cover picture", "the picture beside the board")},
+    {ElementName::Picture5, QT_TRANSLATE_NOOP3("AccessibleNames", "Line", "a bold line of the board, said on Tab")},
+    {ElementName::Picture6, QT_TRANSLATE_NOOP3("AccessibleNames", "Line", "a bold line of the board, said on Tab")},
+    {ElementName::Picture9, QT_TRANSLATE_NOOP3("AccessibleNames", "Blank", "a small box that keeps the blank glyph")},
+};
+
+// What a screen reader tells of an element when asked for more than its name.
+constexpr FixedName FixedDescriptions[] = {
     {ElementName::Picture4,
      QT_TRANSLATE_NOOP3("AccessibleNames",
-                        "Cover picture: the kanji 學 written with a brush, a red seal, the setting sun, pines and "
-                        "mountains",
-                        "the picture beside the board")},
-    {ElementName::Picture5, QT_TRANSLATE_NOOP3("AccessibleNames", "Vertical block line", "a bold line of the board")},
-    {ElementName::Picture6, QT_TRANSLATE_NOOP3("AccessibleNames", "Horizontal block line", "a bold line of the board")},
-    {ElementName::Picture9,
-     QT_TRANSLATE_NOOP3("AccessibleNames", "Blank store", "a small box that keeps the blank glyph")},
+                        "The kanji 學 written with a brush, a red seal, the setting sun, pines and mountains",
+                        "what the cover picture beside the board shows")},
 };
 
 QString translated(const Text &text) { return AccessibleNames::tr(text.source, text.comment); }
@@ -170,7 +173,19 @@ QString AccessibleNames::fixedElement(const QString &name, int member)
 {
     if (name == QLatin1String(ElementName::Picture7) || name == QLatin1String(ElementName::Picture8))
         return glyphStore(Glyph::of(name == QLatin1String(ElementName::Picture7) ? 1 : 2, member));
+    if (name == QLatin1String(ElementName::Picture3))
+        return tr("Answer for row %1, column %2", "an answer cell, reached by Tab while the answer is shown")
+            .arg(rowOf(member))
+            .arg(columnOf(member));
     for (const FixedName &fixed : FixedNames)
+        if (name == QLatin1String(fixed.element))
+            return translated(fixed.text);
+    return {};
+}
+
+QString AccessibleNames::fixedDescription(const QString &name)
+{
+    for (const FixedName &fixed : FixedDescriptions)
         if (name == QLatin1String(fixed.element))
             return translated(fixed.text);
     return {};
@@ -181,11 +196,11 @@ QString AccessibleNames::boardCell(int cell, const Tile &tile)
     return tr("Row %1, column %2: %3", "a board cell").arg(rowOf(cell)).arg(columnOf(cell)).arg(shownTile(tile));
 }
 
-QString AccessibleNames::answerCell(int cell, const Tile &tile, bool isShown)
+QString AccessibleNames::shownAnswer(int cell, const Tile &tile)
 {
-    if (!isShown || !PictureNames::hasPicture(tile.glyph))
-        return tr("Answer for row %1, column %2", "a hidden answer cell").arg(rowOf(cell)).arg(columnOf(cell));
-    return tr("Answer for row %1, column %2: %3", "a shown answer cell")
+    if (!PictureNames::hasPicture(tile.glyph))
+        return boardCell(cell, tile);
+    return tr("Answer for row %1, column %2: %3", "a board cell while the answer is shown over it")
         .arg(rowOf(cell))
         .arg(columnOf(cell))
         .arg(tileOf(tile.glyph));
@@ -200,9 +215,9 @@ QString AccessibleNames::paletteMember(int member, const Tile &tile)
 
 QString AccessibleNames::glyphStore(Glyph glyph)
 {
-    return tr("Problem %1 kanji store: %2", "a small box that keeps a kanji of a problem")
+    return tr("Store %1-%2", "a small box that keeps a kanji: the problem and the tile's number from 1, said on Tab")
         .arg(glyph.set)
-        .arg(tileOf(glyph));
+        .arg(glyph.index + 1);
 }
 
 QString AccessibleNames::timeBox(std::int16_t elapsedSeconds)
@@ -219,24 +234,29 @@ QString AccessibleNames::messageLine(const GameState &state)
     return tr("Message: %1", "the message line with its message").arg(message);
 }
 
-QString AccessibleNames::announcer() { return tr("Announcements", "the invisible notification of the game's news"); }
+QString AccessibleNames::miss(int count) { return tr("Miss number %1.", "a miss, with the count it makes").arg(count); }
 
-QString AccessibleNames::news(const GameState &shown, const GameState &now)
+QString AccessibleNames::message(const GameState &state) { return messageOf(state); }
+
+QString AccessibleNames::numberStepped(const QString &number)
 {
-    QStringList news;
-    if (now.MissCount > shown.MissCount)
-        news << tr("Miss number %1.", "a miss, with the count it makes").arg(now.MissCount);
-    if (now.messageLine.writes != shown.messageLine.writes)
-        news << messageOf(now);
-    if (now.numberBox.writes != shown.numberBox.writes)
-        news << tr("Problem number %1", "what ▲ or ▼ made of the problem number")
-                    .arg(QString::fromStdString(now.numberBox.text));
-    news.removeAll(QString());
-    if (news.isEmpty())
-        return {};
-    QString told = news.takeFirst();
-    for (const QString &next : news)
-        told = tr("%1 %2", "two pieces of news told one after the other").arg(told, next);
+    return tr("Problem number %1", "what ▲ or ▼ made of the problem number").arg(number);
+}
+
+QString AccessibleNames::answerShown(bool isShown)
+{
+    return isShown ? tr("Answer shown.", "the show-answer button laid the answer over the board")
+                   : tr("Answer hidden.", "the show-answer button took the answer away");
+}
+
+QString AccessibleNames::joined(const QStringList &news)
+{
+    QString told;
+    for (const QString &next : news) {
+        if (next.isEmpty())
+            continue;
+        told = told.isEmpty() ? next : tr("%1 %2", "two pieces of news told one after the other").arg(told, next);
+    }
     return told;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -23,10 +24,13 @@ public:
     static QString window();
 
     // The name of an element that keeps its name for the game's life, by its fixed name and member number:
-    // labels, buttons, the number and miss boxes, block bars, glyph stores, the cover and the blank-glyph
-    // source. Empty for an element that the window names after what it shows (tile holders, the time box,
-    // the message line).
+    // labels, buttons, the number and miss boxes, answer cells, block bars, glyph stores, the cover and the
+    // blank-glyph source. Empty for an element that the window names after what it shows (board cells, palette
+    // members, the time box, the message line). The decorative boxes have short names, passed quickly on Tab.
     static QString fixedElement(const QString &name, int member);
+    // What a screen reader tells of an element when asked for more than its name (the cover picture's content);
+    // empty for most.
+    static QString fixedDescription(const QString &name);
 
     // A tile holder's name: where it is and what it shows. A tile is said by a name of its own beside its kanji
     // ("學（まなぶ）", "learn (學)"), so that a voice that cannot read the kanji still tells the nine tiles of a
@@ -35,12 +39,12 @@ public:
 
     // Board cell `cell` (row × 9 + column): "3行5列　學（まなぶ）".
     static QString boardCell(int cell, const Tile &tile);
-    // Answer cell `cell`: its tile only while it is shown with a kanji, so that hidden it keeps the solution to
-    // itself: "3行5列の答え　學（まなぶ）", "3行5列の答え".
-    static QString answerCell(int cell, const Tile &tile, bool isShown);
+    // Board cell `cell` while the answer is shown over it, `tile` being its answer: "3行5列の答え　學（まなぶ）"; as
+    // boardCell where the answer has no kanji (before the first set-up).
+    static QString shownAnswer(int cell, const Tile &tile);
     // Palette member 0 to 8, a slot ("使用する漢字1　學（まなぶ）"), or 9, the selected-tile box.
     static QString paletteMember(int member, const Tile &tile);
-    // A glyph store: which problem's kanji it keeps; `glyph` must have a picture.
+    // A glyph store: which problem's kanji it keeps and the tile's number, short: "控え1-4".
     static QString glyphStore(Glyph glyph);
 
     // The time box, with the units of what it shows, or, before the first set-up, when it shows "-1:-1:-1",
@@ -48,14 +52,15 @@ public:
     static QString timeBox(std::int16_t elapsedSeconds);
     // The message line, with what its message says (the time of a completion in hours, minutes and seconds).
     static QString messageLine(const GameState &state);
-    // The announcer before its first news.
-    static QString announcer();
 
-    // What a screen reader is told when the game goes from `shown` to `now`: a miss with its new count, then
-    // the message line where an operation wrote it, even with the message it already had (a set-up over a
-    // set-up, which resets the board and the count, is news), and a problem number that ▲ or ▼ wrote. Empty
-    // when none of these happened.
-    static QString news(const GameState &shown, const GameState &now);
+    // The pieces of news (see SpokenForm): a miss with the count it makes; what the message line says now, as a
+    // sentence (empty where it shows nothing); the number that ▲ or ▼ made; the answer shown or hidden.
+    static QString miss(int count);
+    static QString message(const GameState &state);
+    static QString numberStepped(const QString &number);
+    static QString answerShown(bool isShown);
+    // Pieces of news told as one, in order, the empty ones left out.
+    static QString joined(const QStringList &news);
 };
 
 } // namespace selvarin

@@ -36,6 +36,7 @@ constexpr int TimerSlackMilliseconds = 5;
 Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
     : GameWindow(parent), beeper(beeper), time(time), elements(buildForm(*this, pictures)), clockTicks(time),
       game(*this), announcer(new Announcer(this)), renderer(elements, pictures, *announcer),
+      speaker(elements, *announcer),
       arrows(arrowBoxes(elements))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -167,6 +168,11 @@ void Form1::beep() { beeper.beep(); }
 // The number box is the player's: the operations read whatever it shows now.
 std::string Form1::numberText() const { return elements.Text1->text().toStdString(); }
 
-void Form1::render() { renderer.render(game.state()); }
+// The picture first, then what screen readers are told of it.
+void Form1::render()
+{
+    renderer.render(game.state());
+    speaker.render(game.state());
+}
 
 } // namespace selvarin

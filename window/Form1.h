@@ -1,6 +1,7 @@
 // The game's one window: it turns each event into one operation of the game and shows the outcome.
 #pragma once
 
+#include "AccessibleRenderer.h"
 #include "ArrowNavigation.h"
 #include "FormElements.h"
 #include "FormRenderer.h"
@@ -78,6 +79,7 @@ private:
     // Tells screen readers the game's news; made after the elements, which it does not belong to.
     Announcer *announcer;
     FormRenderer renderer;
+    AccessibleRenderer speaker;
     ArrowNavigation arrows;
 };
 

@@ -187,6 +187,8 @@ FormElements buildForm(QWidget &form, const GlyphPictures &pictures)
         widget->setObjectName(element.objectName());
         if (const QString name = AccessibleNames::fixedElement(element.name, element.member); !name.isEmpty())
             widget->setAccessibleName(name);
+        if (const QString description = AccessibleNames::fixedDescription(element.name); !description.isEmpty())
+            widget->setAccessibleDescription(description);
         place(*widget, element);
         made.insert(element.objectName(), widget);
     }

@@ -1,7 +1,6 @@
 // Rendering the game's state by comparison with what was last drawn.
 #include "FormRenderer.h"
 
-#include "AccessibleNames.h"
 #include "Announcer.h"
 #include "CaptionLabel.h"
 #include "GlyphPictures.h"
@@ -23,13 +22,8 @@ std::optional<QColor> colourOf(KeyColour key)
     return QColor(key.red(), key.green(), key.blue());
 }
 
-// Whether a box's writes are told to screen readers. The announcer speaks for the miss box and the time box:
-// a focused time box would otherwise be read out on every tick, and a focused miss box beside the news of
-// the miss. What the player types there is still told, and they are read on demand.
-enum class Writes { Told, KeptQuiet };
-
 template <typename Widget>
-void renderText(Widget &widget, const BoxText &box, const BoxText *last, Writes writes = Writes::Told)
+void renderText(Widget &widget, const BoxText &box, const BoxText *last, Announcer *quietly = nullptr)
 {
     if (last && last->writes == box.writes)
         return;
@@ -39,17 +33,9 @@ void renderText(Widget &widget, const BoxText &box, const BoxText *last, Writes 
     if (widget.text() == text)
         return;
     std::optional<Announcer::Hush> hush;
-    if (writes == Writes::KeptQuiet)
-        hush.emplace(widget);
+    if (quietly)
+        hush.emplace(*quietly, widget);
     widget.setText(text);
-}
-
-// The toolkit tells screen readers of a name change even when the name stays the same, which a screen reader
-// may read out as news: a name is set only when it differs.
-void rename(QWidget &widget, const QString &name)
-{
-    if (widget.accessibleName() != name)
-        widget.setAccessibleName(name);
 }
 
 void paintTile(PictureBox &box, const Tile &tile, const GlyphPictures &pictures)
@@ -71,11 +57,6 @@ void FormRenderer::render(const GameState &state)
     renderAnswers(state);
     renderBlockBars(state);
     renderTexts(state);
-    // The news goes out last, behind the name changes that a set-up brings. Orca 43 drops a notification
-    // that reaches its queue behind more than a hundred events, and one that has more than fifty behind it
-    // when its turn comes; last, it only has to stay within the first bound.
-    if (drawn)
-        announcer.announce(AccessibleNames::news(*drawn, state));
     drawn = state;
 }
 
@@ -83,47 +64,33 @@ void FormRenderer::renderTiles(const GameState &state)
 {
     const GameState *last = drawn ? &*drawn : nullptr;
     for (int cell = 0; cell < CellCount; ++cell)
-        renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr,
-                   AccessibleNames::boardCell);
+        renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr);
     for (int member = 0; member < PaletteMemberCount; ++member)
-        renderTile(*elements.Picture2[member], state.palette[member], last ? &last->palette[member] : nullptr,
-                   AccessibleNames::paletteMember);
+        renderTile(*elements.Picture2[member], state.palette[member], last ? &last->palette[member] : nullptr);
 }
 
-void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *last, TileName name)
+void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *last)
 {
     if (last && *last == tile)
         return;
     paintTile(box, tile, pictures);
-    rename(box, name(box.member(), tile));
 }
 
-// An answer cell's name tells its tile only while it is shown: it is named after it shows and renamed before
-// it hides, so that at no moment does a hidden answer cell give the solution away.
-//
-// The renames of cells that hide are kept from screen readers: a set-up over the shown answer hides all 81,
-// and their name changes, with the board cells that the set-up empties, would reach Orca 43 before the news
-// in a flood of more than a hundred events, which makes it drop the news. A hidden cell is not read, and
-// the bus still tells that it hides; a screen reader that keeps names keeps the answer that was just shown.
+// The answer cells show and hide without a word to screen readers: to them the board cells stand there alone,
+// named after the answer while it is shown (see AccessibleInterfaces.h), and the 81 cells' events would bury the
+// news of the answer shown or hidden, and of a set-up that hides it, behind them.
 void FormRenderer::renderAnswers(const GameState &state)
 {
     const bool isShownNew = !drawn || drawn->isAnswerShown != state.isAnswerShown;
     for (int cell = 0; cell < CellCount; ++cell) {
         PictureBox &answer = *elements.Picture3[cell];
         const Tile &tile = state.answer[cell];
-        const bool isTileNew = !drawn || drawn->answer[cell] != tile;
-        if (isTileNew)
+        if (!drawn || drawn->answer[cell] != tile)
             paintTile(answer, tile, pictures);
-        if (isShownNew && state.isAnswerShown)
-            answer.setVisible(true);
-        if (isTileNew || isShownNew) {
-            std::optional<Announcer::Hush> hush;
-            if (isShownNew && !state.isAnswerShown)
-                hush.emplace(answer);
-            rename(answer, AccessibleNames::answerCell(cell, tile, state.isAnswerShown));
+        if (isShownNew) {
+            const Announcer::Hush hush(announcer, answer);
+            answer.setVisible(state.isAnswerShown);
         }
-        if (isShownNew && !state.isAnswerShown)
-            answer.setVisible(false);
     }
 }
 
@@ -137,17 +104,15 @@ void FormRenderer::renderBlockBars(const GameState &state)
         bar->setBackColour(colourOf(state.blockBarColour));
 }
 
+// The announcer speaks for the miss box and the time box: what operations write there is kept from screen readers,
+// so that a focused time box is not read out on every tick, nor a focused miss box beside the news of the miss.
+// What the player types there is still told, and they are read on demand.
 void FormRenderer::renderTexts(const GameState &state)
 {
     const GameState *last = drawn ? &*drawn : nullptr;
     renderText(*elements.Text1, state.numberBox, last ? &last->numberBox : nullptr);
-    renderText(*elements.Text2, state.missBox, last ? &last->missBox : nullptr, Writes::KeptQuiet);
-    renderText(*elements.Text3, state.timeBox, last ? &last->timeBox : nullptr, Writes::KeptQuiet);
-    if (!last || last->ElapsedSeconds != state.ElapsedSeconds)
-        rename(*elements.Text3, AccessibleNames::timeBox(state.ElapsedSeconds));
-    // The message line is named with its message in the player's language; its caption stays Japanese.
-    if (!last || last->messageLine.writes != state.messageLine.writes)
-        rename(*elements.Label3, AccessibleNames::messageLine(state));
+    renderText(*elements.Text2, state.missBox, last ? &last->missBox : nullptr, &announcer);
+    renderText(*elements.Text3, state.timeBox, last ? &last->timeBox : nullptr, &announcer);
     renderText(*elements.Label3, state.messageLine, last ? &last->messageLine : nullptr);
 }
 

@@ -5,8 +5,6 @@
 
 #include "logic/GameState.h"
 
-#include <QString>
-
 #include <optional>
 
 namespace selvarin {
@@ -20,10 +18,8 @@ class PictureBox;
 // what the player typed there stays until then, and an operation's write replaces it even when it writes the
 // same text as last time. Only a write of exactly the text the box now shows leaves the box alone.
 //
-// Screen readers hear of the game's events from the announcer (see AccessibleNames::news), not from the miss
-// box and the time box: an operation's write into those is kept from them, so that a focused time box is not
-// read out on every tick, nor a focused miss box beside the announcement of the miss. They still read the boxes
-// on demand. Every name the renderer gives is said in the player's language (AccessibleNames).
+// What screen readers are told of the state is AccessibleRenderer's: this renderer only keeps from them what the
+// announcer's news speaks for (the writes into the miss box and the time box, the answer cells coming and going).
 class FormRenderer {
 public:
     // All must outlive the renderer.
@@ -33,9 +29,7 @@ public:
 
 private:
     void renderTiles(const GameState &state);
-    // `name` gives what a screen reader calls the box, from its member number and its tile.
-    using TileName = QString (*)(int member, const Tile &tile);
-    void renderTile(PictureBox &box, const Tile &tile, const Tile *last, TileName name);
+    void renderTile(PictureBox &box, const Tile &tile, const Tile *last);
     void renderAnswers(const GameState &state);
     void renderBlockBars(const GameState &state);
     void renderTexts(const GameState &state);

@@ -42,11 +42,16 @@ void recordAnnouncement(QAccessibleEvent *event)
 {
     if (!isRecording)
         return;
-    // Which of the announcer's notifications tells a piece of news is its own affair.
+    // Which of the announcer's notifications tells a piece of news is its own affair; its news is the name of the
+    // text in it.
     QString source = event->object()->objectName();
-    if (source.startsWith(QLatin1String("Announcer_"))) {
+    QString shownText = event->accessibleInterface()->text(QAccessible::Name);
+    if (auto *notification = qobject_cast<Notification *>(event->object())) {
         if (event->type() == QAccessible::ObjectShow)
             notificationsShown << source;
+        source = QStringLiteral("Announcer");
+        shownText = notification->news();
+    } else if (qobject_cast<NotificationText *>(event->object())) {
         source = QStringLiteral("Announcer");
     }
     switch (event->type()) {
@@ -54,7 +59,7 @@ void recordAnnouncement(QAccessibleEvent *event)
         announcements << source + QStringLiteral(" name ") + event->accessibleInterface()->text(QAccessible::Name);
         break;
     case QAccessible::ObjectShow:
-        announcements << source + QStringLiteral(" shows ") + event->accessibleInterface()->text(QAccessible::Name);
+        announcements << source + QStringLiteral(" shows ") + shownText;
         break;
     case QAccessible::TextUpdated:
         announcements << source + QStringLiteral(" text ")
@@ -103,7 +108,9 @@ private slots:
     void everythingIsSaidInTheSpokenLanguage_data();
     void everythingIsSaidInTheSpokenLanguage();
     void namesFollowWhatTheBoxesShow();
-    void answerCellsTellTheSolutionOnlyWhileShown();
+    void boardCellsTellTheAnswerOnlyWhileShown();
+    void decorationIsLeftOutOfWhatShows();
+    void notificationsCarryTheirNewsInAShowingLabel();
     void textBoxesAreReadByTheirOwnText();
     void pressActionIsTheClick_data();
     void pressActionIsTheClick();
@@ -113,8 +120,8 @@ private slots:
     void everyEventIsToldOnce_data();
     void everyEventIsToldOnce();
     void newsFollowingNewsKeepsItsOwnName();
-    void setUpTellsItsNewsLastAndFewNames_data();
-    void setUpTellsItsNewsLastAndFewNames();
+    void busyRendersTellTheirNewsLastAndFewNames_data();
+    void busyRendersTellTheirNewsLastAndFewNames();
     void hushesOverlapAndNest();
 };
 
@@ -189,12 +196,13 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     row(japanese, "first palette slot", "Picture2_0", QAccessible::Graphic, u"使用する漢字1　學（まなぶ）");
     row(japanese, "last palette slot", "Picture2_8", QAccessible::Graphic, u"使用する漢字9　乎（や）");
     row(japanese, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"選択した漢字　なし");
-    row(japanese, "glyph store of problem 1", "Picture7_3", QAccessible::Graphic, u"問題1の漢字の控え　習（ならう）");
-    row(japanese, "glyph store of problem 2", "Picture8_6", QAccessible::Graphic, u"問題2の漢字の控え　以（もって）");
-    row(japanese, "blank-glyph source", "Picture9", QAccessible::Graphic, u"空白の控え");
-    row(japanese, "vertical block bar", "Picture5_1", QAccessible::Graphic, u"縦の太線");
-    row(japanese, "horizontal block bar", "Picture6_3", QAccessible::Graphic, u"横の太線");
-    row(japanese, "cover picture", "Picture4", QAccessible::Graphic, u"表紙の絵：筆で書いた「學」の字と赤い落款、夕日、松と山並み");
+    // The decorative boxes, passed on Tab, say little: a store its problem and slot.
+    row(japanese, "glyph store of problem 1", "Picture7_3", QAccessible::Graphic, u"控え1の4");
+    row(japanese, "glyph store of problem 2", "Picture8_6", QAccessible::Graphic, u"控え2の7");
+    row(japanese, "blank-glyph source", "Picture9", QAccessible::Graphic, u"空白");
+    row(japanese, "vertical block bar", "Picture5_1", QAccessible::Graphic, u"太線");
+    row(japanese, "horizontal block bar", "Picture6_3", QAccessible::Graphic, u"太線");
+    row(japanese, "cover picture", "Picture4", QAccessible::Graphic, u"表紙の絵");
     row(japanese, "number box", "Text1", QAccessible::EditableText, u"問題番号");
     row(japanese, "miss box", "Text2", QAccessible::EditableText, u"お手つき回数（回）");
     // It shows "-1:-1:-1" until the first set-up.
@@ -206,16 +214,18 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     row(japanese, "empty message line", "Label3", QAccessible::StaticText, u"メッセージ");
     row(japanese, "label over the palette", "Label2", QAccessible::StaticText, u"使用する漢字");
     row(japanese, "label around the miss box", "Label4", QAccessible::StaticText, u"お手つき回数　　　　回");
-    row(japanese, "announcer before any news", "Announcer_0", QAccessible::Notification, u"お知らせ");
+    // A notification's news is the text in it; a name of its own would be said before every piece of news.
+    row(japanese, "announcer", "Announcer_0", QAccessible::Notification, u"");
 
     row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"Row 5, column 6: not set up");
     row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9, column 9");
     row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"Tile 1: learn (學)");
     row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"Tile 9: question (乎)");
     row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"Selected tile: none");
-    row(english, "glyph store of problem 2", "Picture8_8", QAccessible::Graphic, u"Problem 2 kanji store: teacher (師)");
-    row(english, "blank-glyph source", "Picture9", QAccessible::Graphic, u"Blank store");
-    row(english, "vertical block bar", "Picture5_0", QAccessible::Graphic, u"Vertical block line");
+    row(english, "glyph store of problem 2", "Picture8_8", QAccessible::Graphic, u"Store 2-9");
+    row(english, "blank-glyph source", "Picture9", QAccessible::Graphic, u"Blank");
+    row(english, "vertical block bar", "Picture5_0", QAccessible::Graphic, u"Line");
+    row(english, "cover picture", "Picture4", QAccessible::Graphic, u"Cover picture");
     row(english, "number box", "Text1", QAccessible::EditableText, u"Problem number");
     row(english, "miss box", "Text2", QAccessible::EditableText, u"Misses so far");
     row(english, "time box before any set-up", "Text3", QAccessible::EditableText, u"Elapsed time (not started)");
@@ -225,7 +235,7 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     row(english, "down button", "Command4", QAccessible::Button, u"Problem number down");
     row(english, "empty message line", "Label3", QAccessible::StaticText, u"Message");
     row(english, "label over the palette", "Label2", QAccessible::StaticText, u"Tiles to use");
-    row(english, "announcer before any news", "Announcer_7", QAccessible::Notification, u"Announcements");
+    row(english, "announcer", "Announcer_7", QAccessible::Notification, u"");
 }
 
 void FormAccessibilityTest::elementsSayWhatTheyAre()
@@ -285,6 +295,8 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     QCOMPARE(nameOf(fixture.element("Picture1", 0)), QStringLiteral(u"1行1列　之（これ）"));
     QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
     QVERIFY(interfaceOf(answer)->state().invisible);
+    QCOMPARE(interfaceOf(fixture.element("Picture4"))->text(QAccessible::Description),
+             QStringLiteral(u"筆で書いた「學」の字と赤い落款、夕日、松と山並み"));
     QCOMPARE(nameOf(fixture.element("Label3")), QStringLiteral(u"メッセージ　お手つきは１０回までです。"));
     QCOMPARE(nameOf(fixture.element("Text3")), QStringLiteral(u"経過時間（時:分:秒）"));
 
@@ -293,37 +305,84 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     fixture.click("Picture1", PlayedCell);
     QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　説（よろこぶ）"));
 
+    // The shown answer lies over the board: the board cells say it, the answer cells keep their names.
     fixture.click("Command2");
     QVERIFY(!interfaceOf(answer)->state().invisible);
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え　説（よろこぶ）"));
+    QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列の答え　説（よろこぶ）"));
+    QCOMPARE(nameOf(fixture.element("Picture1", 3)), QStringLiteral(u"1行4列の答え　亦（また）"));
+    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
 
     // Problem 2 brings its own kanji to the palette; the selection keeps the old one.
     fixture.setUp(2);
     QCOMPARE(nameOf(fixture.element("Picture2", 0)), QStringLiteral(u"使用する漢字1　温（あたためる）"));
     QCOMPARE(nameOf(selected), QStringLiteral(u"選択した漢字　説（よろこぶ）"));
-    QCOMPARE(nameOf(fixture.element("Picture8", 0)), QStringLiteral(u"問題2の漢字の控え　温（あたためる）"));
+    QCOMPARE(nameOf(fixture.element("Picture8", 0)), QStringLiteral(u"控え2の1"));
 }
 
-// A hidden answer cell is named by its place alone, so that no accessibility tool can read the solution
-// off it; shown, it says its tile, which the palette slot of the solution's tile shows.
-void FormAccessibilityTest::answerCellsTellTheSolutionOnlyWhileShown()
+// To a screen reader the board cells stand alone, the answer cells inside them left out: while the answer is shown
+// each board cell says its answer's tile (which the palette slot of that tile shows), hidden its own. The answer
+// cells keep their places for names, so that no accessibility tool reads the solution off a hidden one.
+void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
 {
     FormFixture fixture;
     fixture.setUp(1);
-    const auto checkAnswers = [&](bool isShown) {
+    const auto checkBoard = [&](bool isShown) {
         for (int cell = 0; cell < CellCount; ++cell) {
-            QWidget *answer = fixture.element("Picture3", cell);
+            QWidget *board = fixture.element("Picture1", cell);
+            QAccessibleInterface *answer = interfaceOf(fixture.element("Picture3", cell));
             const QString slotName = nameOf(fixture.element("Picture2", solutionSlot(cell)));
-            const QString shown = isShown ? QChar(0x3000) + slotName.section(QChar(0x3000), -1) : QString();
-            QCOMPARE(nameOf(answer), placeOf(cell) + QStringLiteral(u"の答え") + shown);
-            QCOMPARE(interfaceOf(answer)->state().invisible, !isShown);
+            const QString solution = slotName.section(QChar(0x3000), -1);
+            const QString own = problem(1).GivenTable[cell] != 0 ? solution : QStringLiteral(u"空き");
+            QCOMPARE(nameOf(board), isShown ? placeOf(cell) + QStringLiteral(u"の答え　") + solution
+                                            : placeOf(cell) + QChar(0x3000) + own);
+            QCOMPARE(interfaceOf(board)->childCount(), 0);
+            QCOMPARE(answer->text(QAccessible::Name), placeOf(cell) + QStringLiteral(u"の答え"));
+            QCOMPARE(answer->state().invisible, !isShown);
         }
     };
-    checkAnswers(false);
+    checkBoard(false);
     fixture.click("Command2");
-    checkAnswers(true);
+    checkBoard(true);
     fixture.click("Command2");
-    checkAnswers(false);
+    checkBoard(false);
+}
+
+// Flat review reads what shows: the glyph stores, the blank-glyph source and the block lines say they do not, so
+// that the palette's line and the board's rows read as their boxes alone. They keep the focus and their names.
+void FormAccessibilityTest::decorationIsLeftOutOfWhatShows()
+{
+    FormFixture fixture;
+    for (const ElementLayout &element : formLayout()) {
+        QWidget *widget = fixture.element(element.name, element.member);
+        if (!widget->isVisible())
+            continue;
+        const bool isDecoration = QStringList{"Picture5", "Picture6", "Picture7", "Picture8", "Picture9"}.contains(element.name);
+        QAccessibleInterface *shown = interfaceOf(widget);
+        QCOMPARE(shown->state().offscreen, isDecoration);
+        QVERIFY(!shown->state().invisible);
+    }
+}
+
+// Orca 43 speaks a notification's role and name and then the labels in it that show, and puts those labels alone
+// on the braille display and in its list of notifications, leaving out one that the notification's name holds. So
+// the news is a showing static text inside a hidden notification that has no name.
+void FormAccessibilityTest::notificationsCarryTheirNewsInAShowingLabel()
+{
+    FormFixture fixture(QLocale(QLocale::English));
+    recorded([&] { fixture.setUp(1); });
+    QCOMPARE(notificationsShown.size(), 1);
+    QWidget *notification = fixture.form().findChild<QWidget *>(notificationsShown.first());
+    QAccessibleInterface *told = interfaceOf(notification);
+    QCOMPARE(told->role(), QAccessible::Notification);
+    QCOMPARE(told->text(QAccessible::Name), QString());
+    QVERIFY(!notification->isVisible());
+    QCOMPARE(told->childCount(), 1);
+    QAccessibleInterface *text = told->child(0);
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Up to ten misses are allowed."));
+    QVERIFY(!text->state().invisible);
+    QVERIFY(!text->state().offscreen);
+    QCOMPARE(text->relations().size(), 0);
 }
 
 // The boxes are named by their role; what they hold, also what the player typed, is their value.
@@ -352,7 +411,7 @@ void FormAccessibilityTest::pressActionIsTheClick_data()
     QTest::newRow("palette slot") << QStringLiteral("Picture2_0") << false
                                   << QStringLiteral(u"使用する漢字1　學（まなぶ）") << 0;
     // Covered by the shown answer, the cell is out of reach, as it is for the mouse.
-    QTest::newRow("cell under the answer") << cell << true << QStringLiteral(u"1行3列　空き") << 0;
+    QTest::newRow("cell under the answer") << cell << true << QStringLiteral(u"1行3列の答え　説（よろこぶ）") << 0;
 }
 
 // The press action runs what a click runs, render and beep included, and nothing more.
@@ -411,10 +470,18 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
     };
     const QLocale japanese(QLocale::Japanese);
     const QLocale english(QLocale::English);
+    // A placement renames the cell, which the click gave the keyboard focus: a screen reader says that name change
+    // of the focused element itself, and the announcer does not say it again. A screen reader's press action
+    // leaves the focus where it was, and the announcer tells the placement.
     QTest::newRow("selection") << japanese << "select"
-                               << QStringList{QStringLiteral(u"Picture2_9 name 選択した漢字　學（まなぶ）")};
+                               << QStringList{QStringLiteral(u"Picture2_9 name 選択した漢字　學（まなぶ）")}
+                                      + news(u"選択した漢字　學（まなぶ）");
+    QTest::newRow("the tile selected again") << japanese << "selectAgain" << news(u"選択した漢字　説（よろこぶ）");
     QTest::newRow("placement") << japanese << "place"
                                << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）")};
+    QTest::newRow("placement by press action")
+        << japanese << "pressPlace"
+        << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）")} + news(u"1行3列　説（よろこぶ）");
     QTest::newRow("miss") << japanese << "miss" << news(u"お手つき1回");
     QTest::newRow("clock tick") << japanese << "tick" << QStringList{};
     QTest::newRow("player types in the time box") << japanese << "type" << QStringList{QStringLiteral("Text3 text 7")};
@@ -433,6 +500,13 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
         << japanese << "clickCompleted" << news(u"お手つき1回　正解です。時間は1秒でした。");
 
     QTest::newRow("English miss") << english << "miss" << news(u"Miss number 1.");
+    QTest::newRow("English selection") << english << "select"
+                                       << QStringList{QStringLiteral(u"Picture2_9 name Selected tile: learn (學)")}
+                                              + news(u"Selected tile: learn (學)");
+    QTest::newRow("English placement by press action")
+        << english << "pressPlace"
+        << QStringList{QStringLiteral(u"Picture1_2 name Row 1, column 3: delight (説)")}
+               + news(u"Row 1, column 3: delight (説)");
     QTest::newRow("English number stepped up") << english << "up"
                                                << QStringList{QStringLiteral("Text1 text 2")} + news(u"Problem number 2");
     QTest::newRow("English tenth miss")
@@ -461,8 +535,22 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
     std::function<void()> run;
     if (operation == QLatin1String("select"))
         run = [&] { fixture.click("Picture2", 0); };
-    else if (operation == QLatin1String("place"))
+    else if (operation == QLatin1String("selectAgain")) {
+        fixture.element("Command1")->setFocus();
+        fixture.wait(ClickRepeats::BoundMilliseconds);
+        run = [&] {
+            interfaceOf(fixture.element("Picture2", solutionSlot(PlayedCell)))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        };
+    } else if (operation == QLatin1String("place"))
         run = [&] { fixture.click("Picture1", PlayedCell); };
+    else if (operation == QLatin1String("pressPlace"))
+        run = [&] {
+            interfaceOf(fixture.element("Picture1", PlayedCell))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        };
     else if (operation == QLatin1String("miss") || operation == QLatin1String("tenthMiss"))
         run = [&] { fixture.click("Picture1", 0); };
     else if (operation == QLatin1String("tick"))
@@ -505,11 +593,17 @@ void FormAccessibilityTest::everyEventIsToldOnce_data()
                                                  << QStringList{limit, QStringLiteral(u"お手つき1回")};
     QTest::newRow("two misses") << setUp << QStringList{QStringLiteral("miss"), QStringLiteral("miss")}
                                 << QStringList{QStringLiteral(u"お手つき1回"), QStringLiteral(u"お手つき2回")};
-    QTest::newRow("no news in play")
+    // The clicked cell says its own new name; the ticks say nothing.
+    QTest::newRow("play")
         << setUp
         << QStringList{QStringLiteral("selectSame"), QStringLiteral("place"), QStringLiteral("answer"),
                        QStringLiteral("answer"), QStringLiteral("tick"), QStringLiteral("tick")}
-        << QStringList{};
+        << QStringList{QStringLiteral(u"選択した漢字　説（よろこぶ）"), QStringLiteral(u"解答を表示"),
+                       QStringLiteral(u"解答を非表示")};
+    QTest::newRow("a selection and a miss in turn")
+        << setUp << QStringList{QStringLiteral("selectOther"), QStringLiteral("place"), QStringLiteral("selectSame")}
+        << QStringList{QStringLiteral(u"選択した漢字　乎（や）"), QStringLiteral(u"お手つき1回"),
+                       QStringLiteral(u"選択した漢字　説（よろこぶ）")};
     QTest::newRow("number stepped up and down") << QStringList{}
                                                 << QStringList{QStringLiteral("up"), QStringLiteral("up"),
                                                                QStringLiteral("down")}
@@ -557,7 +651,9 @@ void FormAccessibilityTest::newsFollowingNewsKeepsItsOwnName()
     const QStringList shownBy = notificationsShown;
     QCOMPARE(shownBy.size(), 10);
     QCOMPARE(QSet<QString>(shownBy.begin(), shownBy.end()).size(), 8);
-    const auto nameOfNotification = [&](int news) { return nameOf(fixture.form().findChild<QWidget *>(shownBy[news])); };
+    const auto nameOfNotification = [&](int news) {
+        return fixture.form().findChild<Notification *>(shownBy[news])->news();
+    };
     // The eighth piece of news after the set-up's has taken its notification, the ninth the first miss's.
     QCOMPARE(nameOfNotification(0), QStringLiteral(u"お手つき8回"));
     QCOMPARE(nameOfNotification(1), QStringLiteral(u"お手つき9回"));
@@ -565,27 +661,32 @@ void FormAccessibilityTest::newsFollowingNewsKeepsItsOwnName()
         QCOMPARE(nameOfNotification(news), QStringLiteral(u"お手つき%1回").arg(news));
 }
 
-void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames_data()
+void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames_data()
 {
     QTest::addColumn<int>("placements");
+    QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("boardNames");
     QTest::addColumn<int>("otherNames");
-    // The answer cells, hidden before and after, keep their names. Beside the board cells: the message line,
-    // the time box (now started) and the announcer.
-    QTest::newRow("first set-up") << -1 << CellCount << 3;
-    // The 81 answer cells hide, renamed quietly; the placed cells empty again; the message line and the time
-    // box keep their names, and only the announcer is renamed beside the cells.
-    QTest::newRow("set-up over the shown answer, after placements") << 20 << 20 << 1;
+    QTest::addColumn<QString>("news");
+    const QString limit = QStringLiteral(u"お手つきは１０回までです。");
+    // Beside the board cells: the message line, the time box (now started) and the announcer's text.
+    QTest::newRow("first set-up") << -1 << "setUp" << CellCount << 3 << limit;
+    // The answer hides: every board cell says its own tile again, the placed ones empty; the message line and the
+    // time box keep their names, and only the announcer's text is renamed beside the cells.
+    QTest::newRow("set-up over the shown answer, after placements") << 20 << "setUp" << CellCount << 1 << limit;
+    QTest::newRow("answer shown") << 20 << "answer" << CellCount << 1 << QStringLiteral(u"解答を表示");
 }
 
-// Orca 43 drops a notification that reaches its queue behind more than a hundred events: a set-up, the
-// busiest render, renames no answer cell on the bus and the board cells it changes, and its news comes after
-// everything else.
-void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames()
+// Orca 43 drops a notification that reaches its queue behind more than a hundred events: a set-up or the answer
+// shown, the busiest renders, tell nothing of the answer cells coming and going, rename each board cell at most
+// once, and their news comes after everything else.
+void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames()
 {
     QFETCH(int, placements);
+    QFETCH(QString, operation);
     QFETCH(int, boardNames);
     QFETCH(int, otherNames);
+    QFETCH(QString, news);
     FormFixture fixture;
     if (placements >= 0) {
         fixture.setUp(1);
@@ -594,20 +695,26 @@ void FormAccessibilityTest::setUpTellsItsNewsLastAndFewNames()
                 fixture.place(solutionSlot(cell), cell);
                 ++placed;
             }
-        fixture.click("Command2");
-        QVERIFY(!interfaceOf(fixture.element("Picture3", 0))->state().invisible);
+        if (operation == QLatin1String("setUp")) {
+            fixture.click("Command2");
+            QVERIFY(!interfaceOf(fixture.element("Picture3", 0))->state().invisible);
+        }
     }
-    const QStringList heard = recorded([&] { fixture.setUp(1); });
+    const QStringList heard = recorded([&] {
+        if (operation == QLatin1String("setUp"))
+            fixture.setUp(1);
+        else
+            fixture.click("Command2");
+    });
     QVERIFY(!heard.isEmpty());
-    QCOMPARE(heard.last(), QStringLiteral(u"Announcer shows お手つきは１０回までです。"));
-    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture3_[0-9]+ name "))), QStringList{});
+    QCOMPARE(heard.last(), QStringLiteral("Announcer shows ") + news);
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture3_"))), QStringList{});
     QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture1_[0-9]+ name "))).size(), boardNames);
     QCOMPARE(heard.filter(QStringLiteral(" name ")).size(), boardNames + otherNames);
+    QVERIFY2(heard.size() < 100, qPrintable(QString::number(heard.size())));
     // Quiet on the bus, but no hidden answer cell tells the solution to whoever asks.
-    for (int cell = 0; cell < CellCount; ++cell) {
-        QVERIFY(interfaceOf(fixture.element("Picture3", cell))->state().invisible);
+    for (int cell = 0; cell < CellCount; ++cell)
         QCOMPARE(nameOf(fixture.element("Picture3", cell)), placeOf(cell) + QStringLiteral(u"の答え"));
-    }
 }
 
 // Hushes of one object or of several may nest and overlap: each keeps its object quiet while it lives, nothing
@@ -627,11 +734,13 @@ void FormAccessibilityTest::hushesOverlapAndNest()
         for (QWidget *widget : {first, second, third})
             widget->setAccessibleName(QStringLiteral("%1 %2").arg(widget->objectName()).arg(round));
     };
+    Announcer announcer(&window);
     QStringList heard = recorded([&] {
-        auto outer = std::make_optional<Announcer::Hush>(*first);
+        std::optional<Announcer::Hush> outer;
+        outer.emplace(announcer, *first);
         {
-            const Announcer::Hush again(*first);
-            const Announcer::Hush other(*second);
+            const Announcer::Hush again(announcer, *first);
+            const Announcer::Hush other(announcer, *second);
             renameAll();
         }
         renameAll();

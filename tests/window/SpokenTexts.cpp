@@ -18,8 +18,13 @@ QString nameOf(QObject *object) { return QAccessible::queryAccessibleInterface(o
 void takeDown(FormFixture &fixture, QStringList &texts)
 {
     texts << nameOf(&fixture.form());
-    for (QWidget *widget : fixture.form().findChildren<QWidget *>())
-        texts << nameOf(widget);
+    for (QWidget *widget : fixture.form().findChildren<QWidget *>()) {
+        QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(widget);
+        texts << shown->text(QAccessible::Name);
+        if (const QString description = shown->text(QAccessible::Description); !description.isEmpty())
+            texts << description;
+    }
+    texts.removeAll(QString());
 }
 
 void fillBoard(FormFixture &fixture, int problemNumber)

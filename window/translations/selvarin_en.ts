@@ -179,26 +179,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cover picture: the kanji 學 written with a brush, a red seal, the setting sun, pines and mountains</source>
-        <comment>the picture beside the board</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertical block line</source>
-        <comment>a bold line of the board</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Horizontal block line</source>
-        <comment>a bold line of the board</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blank store</source>
-        <comment>a small box that keeps the blank glyph</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <comment>a tile: its name, then its kanji</comment>
         <translation type="unfinished"></translation>
@@ -275,16 +255,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer for row %1, column %2</source>
-        <comment>a hidden answer cell</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Answer for row %1, column %2: %3</source>
-        <comment>a shown answer cell</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Selected tile: %1</source>
         <comment>the selected-tile box</comment>
         <translation type="unfinished"></translation>
@@ -292,11 +262,6 @@
     <message>
         <source>Tile %1: %2</source>
         <comment>a palette slot, counted from 1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Problem %1 kanji store: %2</source>
-        <comment>a small box that keeps a kanji of a problem</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -320,11 +285,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Announcements</source>
-        <comment>the invisible notification of the game&apos;s news</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Miss number %1.</source>
         <comment>a miss, with the count it makes</comment>
         <translation type="unfinished"></translation>
@@ -337,6 +297,51 @@
     <message>
         <source>%1 %2</source>
         <comment>two pieces of news told one after the other</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover picture</source>
+        <comment>the picture beside the board</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <comment>a bold line of the board, said on Tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <comment>a small box that keeps the blank glyph</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kanji 學 written with a brush, a red seal, the setting sun, pines and mountains</source>
+        <comment>what the cover picture beside the board shows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer for row %1, column %2</source>
+        <comment>an answer cell, reached by Tab while the answer is shown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer for row %1, column %2: %3</source>
+        <comment>a board cell while the answer is shown over it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store %1-%2</source>
+        <comment>a small box that keeps a kanji: the problem and the tile&apos;s number from 1, said on Tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer shown.</source>
+        <comment>the show-answer button laid the answer over the board</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer hidden.</source>
+        <comment>the show-answer button took the answer away</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -91,7 +91,7 @@
     <message>
         <source>Problem</source>
         <comment>the label around the problem number box</comment>
-        <translation>第　　　　問</translation>
+        <translation>第&#x3000;&#x3000;&#x3000;&#x3000;問</translation>
     </message>
     <message>
         <source>Tiles to use</source>
@@ -101,7 +101,7 @@
     <message>
         <source>Misses</source>
         <comment>the label around the miss box</comment>
-        <translation>お手つき回数　　　　回</translation>
+        <translation>お手つき回数&#x3000;&#x3000;&#x3000;&#x3000;回</translation>
     </message>
     <message>
         <source>Selected tile</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Selvarin, web edition with 2 problems. Rules: each of the nine kanji goes once into every row and every column of the 9 by 9 grid, and once into every 3 by 3 block outlined in bold.</source>
         <comment>the title and the rules under the board</comment>
-        <translation>Selvarin　（ＨＰ公開版　全２問）　ルール　　９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた３Ｘ３の各ブロックに重複しないように１文字ずつ入ります。</translation>
+        <translation>Selvarin&#x3000;（ＨＰ公開版&#x3000;全２問）&#x3000;ルール&#x3000;&#x3000;９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた３Ｘ３の各ブロックに重複しないように１文字ずつ入ります。</translation>
     </message>
     <message>
         <source>Time</source>
@@ -121,7 +121,7 @@
     <message>
         <source>Quenmaro Gallery puzzle corner</source>
         <comment>a banner</comment>
-        <translation>Quenmaroギャラリー　パズルコーナー</translation>
+        <translation>Quenmaroギャラリー&#x3000;パズルコーナー</translation>
     </message>
     <message>
         <source>Selvarin</source>
@@ -146,7 +146,7 @@
     <message>
         <source>This game is free. The MIT licence lets you change and share it freely. Made in December 2026.</source>
         <comment>the licence notice at the bottom</comment>
-        <translation>このゲームは無料です。MITライセンスで自由に改変・配布できます。　２０２６年１２月作成</translation>
+        <translation>このゲームは無料です。MITライセンスで自由に改変・配布できます。&#x3000;２０２６年１２月作成</translation>
     </message>
     <message>
         <source>Problem number</source>
@@ -177,26 +177,6 @@
         <source>Problem number down</source>
         <comment>the button ▼</comment>
         <translation>問題番号を減らす</translation>
-    </message>
-    <message>
-        <source>Cover picture: the kanji 學 written with a brush, a red seal, the setting sun, pines and mountains</source>
-        <comment>the picture beside the board</comment>
-        <translation>表紙の絵：筆で書いた「學」の字と赤い落款、夕日、松と山並み</translation>
-    </message>
-    <message>
-        <source>Vertical block line</source>
-        <comment>a bold line of the board</comment>
-        <translation>縦の太線</translation>
-    </message>
-    <message>
-        <source>Horizontal block line</source>
-        <comment>a bold line of the board</comment>
-        <translation>横の太線</translation>
-    </message>
-    <message>
-        <source>Blank store</source>
-        <comment>a small box that keeps the blank glyph</comment>
-        <translation>空白の控え</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -264,37 +244,22 @@
     <message>
         <source>Quenmaro Gallery: Selvarin</source>
         <comment>the game&apos;s window</comment>
-        <translation>Quenmaroギャラリー　Selvarin</translation>
+        <translation>Quenmaroギャラリー&#x3000;Selvarin</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
         <comment>a board cell</comment>
-        <translation>%1行%2列　%3</translation>
-    </message>
-    <message>
-        <source>Answer for row %1, column %2</source>
-        <comment>a hidden answer cell</comment>
-        <translation>%1行%2列の答え</translation>
-    </message>
-    <message>
-        <source>Answer for row %1, column %2: %3</source>
-        <comment>a shown answer cell</comment>
-        <translation>%1行%2列の答え　%3</translation>
+        <translation>%1行%2列&#x3000;%3</translation>
     </message>
     <message>
         <source>Selected tile: %1</source>
         <comment>the selected-tile box</comment>
-        <translation>選択した漢字　%1</translation>
+        <translation>選択した漢字&#x3000;%1</translation>
     </message>
     <message>
         <source>Tile %1: %2</source>
         <comment>a palette slot, counted from 1</comment>
-        <translation>使用する漢字%1　%2</translation>
-    </message>
-    <message>
-        <source>Problem %1 kanji store: %2</source>
-        <comment>a small box that keeps a kanji of a problem</comment>
-        <translation>問題%1の漢字の控え　%2</translation>
+        <translation>使用する漢字%1&#x3000;%2</translation>
     </message>
     <message>
         <source>Elapsed time (not started)</source>
@@ -314,12 +279,7 @@
     <message>
         <source>Message: %1</source>
         <comment>the message line with its message</comment>
-        <translation>メッセージ　%1</translation>
-    </message>
-    <message>
-        <source>Announcements</source>
-        <comment>the invisible notification of the game&apos;s news</comment>
-        <translation>お知らせ</translation>
+        <translation>メッセージ&#x3000;%1</translation>
     </message>
     <message>
         <source>Miss number %1.</source>
@@ -334,7 +294,52 @@
     <message>
         <source>%1 %2</source>
         <comment>two pieces of news told one after the other</comment>
-        <translation>%1　%2</translation>
+        <translation>%1&#x3000;%2</translation>
+    </message>
+    <message>
+        <source>Cover picture</source>
+        <comment>the picture beside the board</comment>
+        <translation>表紙の絵</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <comment>a bold line of the board, said on Tab</comment>
+        <translation>太線</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <comment>a small box that keeps the blank glyph</comment>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>The kanji 學 written with a brush, a red seal, the setting sun, pines and mountains</source>
+        <comment>what the cover picture beside the board shows</comment>
+        <translation>筆で書いた「學」の字と赤い落款、夕日、松と山並み</translation>
+    </message>
+    <message>
+        <source>Answer for row %1, column %2</source>
+        <comment>an answer cell, reached by Tab while the answer is shown</comment>
+        <translation>%1行%2列の答え</translation>
+    </message>
+    <message>
+        <source>Answer for row %1, column %2: %3</source>
+        <comment>a board cell while the answer is shown over it</comment>
+        <translation>%1行%2列の答え&#x3000;%3</translation>
+    </message>
+    <message>
+        <source>Store %1-%2</source>
+        <comment>a small box that keeps a kanji: the problem and the tile&apos;s number from 1, said on Tab</comment>
+        <translation>控え%1の%2</translation>
+    </message>
+    <message>
+        <source>Answer shown.</source>
+        <comment>the show-answer button laid the answer over the board</comment>
+        <translation>解答を表示</translation>
+    </message>
+    <message>
+        <source>Answer hidden.</source>
+        <comment>the show-answer button took the answer away</comment>
+        <translation>解答を非表示</translation>
     </message>
 </context>
 </TS>

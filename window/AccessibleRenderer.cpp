@@ -1,0 +1,77 @@
+// Naming the window's elements after the game's state, and telling its news.
+#include "AccessibleRenderer.h"
+
+#include "AccessibleNames.h"
+#include "Announcer.h"
+#include "CaptionLabel.h"
+#include "PictureBox.h"
+
+#include <QLineEdit>
+#include <QStringList>
+
+#include <utility>
+
+namespace selvarin {
+
+namespace {
+
+// The toolkit tells screen readers of a name change even when the name stays the same, which a screen reader may
+// read out as news: a name is set only when it differs.
+void renameTo(QWidget &widget, const QString &name)
+{
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
+}
+
+} // namespace
+
+AccessibleRenderer::AccessibleRenderer(const FormElements &elements, Announcer &announcer)
+    : elements(elements), announcer(announcer)
+{
+}
+
+void AccessibleRenderer::render(const GameState &state)
+{
+    const SpokenForm form = SpokenForm::of(state);
+    const std::optional<SpokenForm> before = std::exchange(said, form);
+    rename(form, before ? &*before : nullptr);
+    // The news goes out last, behind the name changes that a set-up or the answer brings. Orca 43 drops a
+    // notification that reaches its queue behind more than a hundred events, and one that has more than fifty
+    // behind it when its turn comes; last, it only has to stay within the first bound.
+    if (told && before) {
+        QStringList news;
+        for (const SpokenNews &piece : newsBetween(*told, state))
+            if (!isSaidByItsElement(piece, form, *before))
+                news << piece.text;
+        announcer.announce(AccessibleNames::joined(news));
+    }
+    told = state;
+}
+
+void AccessibleRenderer::rename(const SpokenForm &form, const SpokenForm *before)
+{
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (!before || before->boardCells[cell] != form.boardCells[cell])
+            renameTo(*elements.Picture1[cell], form.boardCells[cell]);
+    for (int member = 0; member < PaletteMemberCount; ++member)
+        if (!before || before->palette[member] != form.palette[member])
+            renameTo(*elements.Picture2[member], form.palette[member]);
+    renameTo(*elements.Text3, form.timeBox);
+    // The message line is named with its message in the player's language; its caption stays Japanese.
+    renameTo(*elements.Label3, form.messageLine);
+}
+
+// A name that did not change is not said by itself: a selection of the tile that was selected before is told.
+bool AccessibleRenderer::isSaidByItsElement(const SpokenNews &news, const SpokenForm &now,
+                                            const SpokenForm &before) const
+{
+    if (news.renamedCell >= 0)
+        return elements.Picture1[news.renamedCell]->hasFocus() &&
+               now.boardCells[news.renamedCell] != before.boardCells[news.renamedCell];
+    if (news.renamesSelectedBox)
+        return elements.Picture2[SelectedBoxMember]->hasFocus() &&
+               now.palette[SelectedBoxMember] != before.palette[SelectedBoxMember];
+    return false;
+}
+
+} // namespace selvarin
