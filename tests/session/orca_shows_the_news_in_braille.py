@@ -52,10 +52,19 @@ def orca_user_settings(pyatspi):
     return {"general": {}, "pronunciations": {}, "keybindings": {}, "profiles": {"default": profile}}
 
 
-def news_of(line, language):
-    """The news that Orca spoke in `line`, without the word by which Orca says it is a notification."""
-    prefix = f"{language.notification} "
-    return line[len(prefix):] if line.startswith(prefix) else None
+def news_in(spoken, language):
+    """The pieces of news that Orca spoke in `spoken`, without the word by which it says each is a notification: Orca
+    says that word and the news in one utterance, or the word alone and the news in the next."""
+    news = []
+    for index, line in enumerate(spoken):
+        if not line.startswith(language.notification):
+            continue
+        rest = line[len(language.notification):].strip()
+        if rest.strip(".。"):
+            news.append(rest)
+        elif index + 1 < len(spoken):
+            news.append(spoken[index + 1])
+    return news
 
 
 class OrcaShowsTheNewsInBraille(unittest.TestCase):
@@ -91,12 +100,11 @@ class OrcaShowsTheNewsInBraille(unittest.TestCase):
         print(f"the braille test took {time.monotonic() - cls.started:.1f} s")
 
     def hear_news(self, pattern, what):
-        """Waits until Orca speaks a piece of news that matches `pattern`, a regular expression of its whole text;
-        returns the text."""
+        """Waits until Orca speaks a piece of news; checks that it is one and that it matches `pattern`, a regular
+        expression of its whole text; returns the text."""
         language = self.language
-        spoken = self.orca.hear_until(lambda spoken: any(news_of(line, language) for line in spoken),
-                                      f"Orca to speak {what}")
-        news = [news_of(line, language) for line in spoken if news_of(line, language)]
+        spoken = self.orca.hear_until(lambda spoken: news_in(spoken, language), f"Orca to speak {what}")
+        news = news_in(spoken, language)
         self.assertEqual(len(news), 1, f"Orca spoke {spoken} for {what}")
         self.assertRegex(news[0], f"^(?:{pattern})$")
         return news[0]
