@@ -77,7 +77,7 @@ public:
 private:
     // More pieces of news than this, told faster than a screen reader reads them, would rename a notification
     // whose news it has not read yet.
-    static constexpr int NotificationCount = 8;
+    static constexpr int NotificationCount = 16;
 
     void hush(const QObject &object);
     void unhush(const QObject &object);

@@ -18,11 +18,11 @@
     ticks(reader, 3)                            # once the clock has ticked three times
 
 Element names say where a tile holder is and what it shows, the tile by its kanji and its reading: "3行5列　學（まなぶ）"
-for a board cell, "3行5列の答え　學（まなぶ）" for its answer cell while the answer is shown ("3行5列の答え" while it is
-hidden), "使用する漢字4　學（まなぶ）" for a palette slot, "空き" in place of the tile for an empty cell; so in Japanese,
+for a board cell, "3行5列の答え　學（まなぶ）" for the same board cell while the answer is shown over it (the answer
+cells themselves stay out of a screen reader's way), "使用する漢字4　學（まなぶ）" for a palette slot, "空き" in place of the tile for an empty cell; so in Japanese,
 the language the game speaks where the session names none. The game's news (a set-up, a miss, the end of a game, a
-stepped number) come from the announcer: hidden notifications, each of which says it is showing and is named by its
-news.
+stepped number, a placement, a selection, the answer shown or hidden) come from the announcer: hidden notifications,
+each of which says it is showing and holds its news as the name of a text inside it.
 """
 
 import re
@@ -146,7 +146,7 @@ class ScreenReader:
         hear_until returns them). A name is read when this is called: the announcer takes a notification for news
         again only after its others, so read this before that many more pieces of news come."""
         notifications = self.by_role(self.pyatspi.ROLE_NOTIFICATION)
-        return [source.name for kind, source, _ in events
+        return [source[0].name for kind, source, _ in events
                 if kind == "object:state-changed:showing" and source in notifications]
 
     def palette_slot(self, slot):
@@ -167,14 +167,14 @@ class ScreenReader:
         return element.getState().contains(self.pyatspi.STATE_SHOWING)
 
     def shown_answers(self):
-        """The kanji of the answer cells now shown, by cell (None where none is shown). Each lies over its board
-        cell, as the board cell's child."""
+        """The kanji of the answer now shown, by cell (None where none is shown). While the answer is shown over the
+        board, each board cell is named after its answer; the answer cells inside them stay out of a screen reader's
+        way."""
         answers = [None] * CELL_COUNT
-        for cell in self.cells():
-            for element in (cell[index] for index in range(cell.childCount)):
-                match = self.names.answer.fullmatch(element.name or "")
-                if match and self.is_showing(element):
-                    answers[place_of(match)] = match[3]
+        for element in self.by_role(self.pyatspi.ROLE_IMAGE):
+            match = self.names.answer.fullmatch(element.name or "")
+            if match:
+                answers[place_of(match)] = match[3]
         return answers
 
     def read_solution(self):

@@ -88,7 +88,9 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         for element in reader.elements:
             self.assertNotIn(element.getRole(), (reader.pyatspi.ROLE_FILLER, reader.pyatspi.ROLE_UNKNOWN),
                              element.name)
-            self.assertTrue(element.name.strip(), f"nameless {element.getRoleName()}")
+            # A notification's news is the name of the text inside it.
+            if element.getRole() != reader.pyatspi.ROLE_NOTIFICATION:
+                self.assertTrue(element.name.strip(), f"nameless {element.getRoleName()}")
 
     def test_2_whole_game_by_press_actions_with_one_miss(self):
         reader = self.reader
@@ -116,10 +118,11 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         wrong_slot = (kanji.index(solution[first]) + 1) % 9
         reader.press(reader.palette_slot(wrong_slot))
         reader.press(cells[first])
-        heard = reader.hear_until(lambda events: reader.news(events), "the news of the miss")
+        heard = reader.hear_until(lambda events: "お手つき1回" in reader.news(events), "the news of the miss")
         say(f"news {reader.news(heard)} after {kanji[wrong_slot]} on {cells[first].name}; "
             f"{miss_box.name} {reader.text_of(miss_box)}")
-        self.assertEqual(reader.news(heard), ["お手つき1回"])
+        # The selection is news too.
+        self.assertEqual(reader.news(heard), [selected.name, "お手つき1回"])
         self.assertEqual(reader.text_of(miss_box), "1")
         self.assertEqual(kanji_of(cells[first].name), EMPTY)
         # The news is the miss box's one report: the box's own text change is not told beside it.

@@ -645,20 +645,18 @@ void FormAccessibilityTest::newsFollowingNewsKeepsItsOwnName()
     FormFixture fixture;
     recorded([&] {
         fixture.setUp(1);
-        for (int miss = 1; miss <= 9; ++miss)
-            fixture.click("Picture1", 0);
+        for (int step = 0; step < 17; ++step)
+            fixture.click("Command3");
     });
     const QStringList shownBy = notificationsShown;
-    QCOMPARE(shownBy.size(), 10);
-    QCOMPARE(QSet<QString>(shownBy.begin(), shownBy.end()).size(), 8);
-    const auto nameOfNotification = [&](int news) {
-        return fixture.form().findChild<Notification *>(shownBy[news])->news();
-    };
-    // The eighth piece of news after the set-up's has taken its notification, the ninth the first miss's.
-    QCOMPARE(nameOfNotification(0), QStringLiteral(u"お手つき8回"));
-    QCOMPARE(nameOfNotification(1), QStringLiteral(u"お手つき9回"));
-    for (int news = 2; news < 10; ++news)
-        QCOMPARE(nameOfNotification(news), QStringLiteral(u"お手つき%1回").arg(news));
+    QCOMPARE(shownBy.size(), 18);
+    QCOMPARE(QSet<QString>(shownBy.begin(), shownBy.end()).size(), 16);
+    const auto newsOf = [&](int news) { return fixture.form().findChild<Notification *>(shownBy[news])->news(); };
+    // The sixteenth piece of news after the set-up's has taken its notification, the seventeenth the first step's.
+    QCOMPARE(newsOf(0), QStringLiteral(u"第17問"));
+    QCOMPARE(newsOf(1), QStringLiteral(u"第18問"));
+    for (int news = 2; news < 18; ++news)
+        QCOMPARE(newsOf(news), QStringLiteral(u"第%1問").arg(news + 1));
 }
 
 void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames_data()
