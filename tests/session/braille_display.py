@@ -5,6 +5,7 @@
     display = BrailleDisplay(session)          # brltty started, its virtual display connected; skips without brltty
     orca_environment = display.client_environment   # BRLAPI_HOST: where a BrlAPI client (Orca) finds this brltty
     text = display.read_message(message, "what")     # a flashed message, read window by window
+    display.wait_for_window(predicate, "what")  # the next window whose text satisfies the predicate
     display.shown                               # the text of every window brltty showed so far, in order
 
 brltty's virtual driver (`vr`) speaks a line protocol over a socket: the display sends "cells 40" to give its size
@@ -60,6 +61,7 @@ class BrailleDisplay:
             raise unittest.SkipTest(f"needs the Debian package {PACKAGE}, which is not installed")
         self.session = session
         self.shown = []
+        self.read = 0
         self._received = b""
         folder = os.path.join(session.folder, "brltty")
         os.makedirs(folder)
@@ -123,16 +125,14 @@ class BrailleDisplay:
         return len(self.shown) - before
 
     def wait_for_window(self, predicate, what, timeout=WINDOW_TIMEOUT_SECONDS):
-        """Waits until a window that brltty shows from now on satisfies `predicate(text)`; returns its text."""
-        seen = len(self.shown)
-
+        """Waits until a window that brltty showed after the last one this returned satisfies `predicate(text)`;
+        returns its text. The windows are taken in the order brltty showed them, each once."""
         def shown():
             self._take_lines()
-            nonlocal seen
-            for text in self.shown[seen:]:
-                if predicate(text):
-                    return text
-                seen += 1
+            while self.read < len(self.shown):
+                self.read += 1
+                if predicate(self.shown[self.read - 1]):
+                    return self.shown[self.read - 1]
             return None
         try:
             return wait_for(shown, what, timeout)

@@ -100,14 +100,16 @@ class OrcaShowsTheNewsInBraille(unittest.TestCase):
         print(f"the braille test took {time.monotonic() - cls.started:.1f} s")
 
     def hear_news(self, pattern, what):
-        """Waits until Orca speaks a piece of news; checks that it is one and that it matches `pattern`, a regular
-        expression of its whole text; returns the text."""
+        """Waits until Orca speaks a piece of news that ends with a text matching `pattern`, a regular expression,
+        and checks that it spoke it once; returns the whole piece. Other news may come before it (a placement, a
+        selection), and the news of the last placement comes with the completion as one piece."""
         language = self.language
-        spoken = self.orca.hear_until(lambda spoken: news_in(spoken, language), f"Orca to speak {what}")
-        news = news_in(spoken, language)
-        self.assertEqual(len(news), 1, f"Orca spoke {spoken} for {what}")
-        self.assertRegex(news[0], f"^(?:{pattern})$")
-        return news[0]
+
+        def matching(spoken):
+            return [news for news in news_in(spoken, language) if re.search(f"(^| )(?:{pattern})$", news)]
+        spoken = self.orca.hear_until(matching, f"Orca to speak {what}")
+        self.assertEqual(len(matching(spoken)), 1, f"Orca spoke {spoken} for {what}")
+        return matching(spoken)[0]
 
     def shows(self, news, what):
         """Checks that the display flashes `news` whole."""
@@ -124,6 +126,7 @@ class OrcaShowsTheNewsInBraille(unittest.TestCase):
             news = self.hear_news(pattern, what)
             self.shows(news, what)
             told.append(news)
+            return news
 
         reader.press(set_up)
         expect(re.escape(language.limit), "the set-up")
@@ -138,7 +141,7 @@ class OrcaShowsTheNewsInBraille(unittest.TestCase):
         for index in empty:
             reader.press(reader.palette_slot(tiles.index(solution[index])))
             reader.press(cells[index])
-        expect(language.completion.pattern, "the completion")
+        completion = expect(language.completion.pattern, "the completion")
 
         reader.press(set_up)
         expect(re.escape(language.limit), "the set-up of a new game")
@@ -149,9 +152,11 @@ class OrcaShowsTheNewsInBraille(unittest.TestCase):
         reader.press(given)
         expect(re.escape(language.game_over), "the tenth miss")
 
-        # The history, newest first: each entry spoken and flashed with the text it was told with.
+        # The history, newest first, back to the completion (the selections and placements before it are news too,
+        # and Orca keeps the last 55): each entry spoken and flashed with the text it was told with.
         key(f"Insert+{HISTORY_KEY}")
-        for age, news in enumerate(reversed(told)):
+        newest = list(reversed(told))
+        for age, news in enumerate(newest[:newest.index(completion) + 1]):
             if age:
                 key("Down")
             self.orca.hear_until(lambda spoken, news=news: news in spoken, f"Orca to read {news!r} from its history")
