@@ -281,6 +281,23 @@ class Durations:
         return self.known[(text, voice)]
 
 
+def kind_of(line, speech, language):
+    """What an utterance of Orca's was, to sum the speech by: a name of where the focus went (or of the cell that a
+    where-am-I read), the word that says a notification, a piece of news, the name of a key that Orca echoes (Orca
+    says those with a blank after them), or any other text as itself."""
+    position = speech.position(line)
+    if position and not speech.selected.search(line):
+        return "names of cells" if position[0] == "cell" else "names of palette slots"
+    if line.strip(" .。") == language.notification:
+        return "the word notification"
+    if speech.selected.search(line) or speech.miss.search(line) or language.completion.search(line) \
+            or language.limit in line:
+        return "news"
+    if line.endswith(" ") and len(line.split()) == 1 or line in ("left shift ", "right shift "):
+        return "echoed keys"
+    return line
+
+
 def play_in_language(selvarin, language_code, verbose):
     language, speech = LANGUAGES[language_code], SPEECH[language_code]
     names = language.names
@@ -329,13 +346,16 @@ def play_in_language(selvarin, language_code, verbose):
 
     with tempfile.TemporaryDirectory(prefix="blind-play-") as folder:
         durations = Durations(folder)
-        speech_seconds = sum(durations.of(line, speech.voice) for line in player.heard)
+        where = collections.Counter()
+        for line in player.heard:
+            where[kind_of(line, speech, language)] += durations.of(line, speech.voice)
+        speech_seconds = sum(where.values())
     return {
         "language": language_code, "cells": len(empty), "placements": placements, "misses": misses, "unheard": unheard,
         "keys": player.keys,
         "speech seconds": speech_seconds, "utterances": len(player.heard), "silences": player.silences,
         "where-am-I": player.questions, "surprises": player.surprises, "completed": bool(completion),
-        "lost": lost, "wall seconds": seconds,
+        "lost": lost, "wall seconds": seconds, "speech by kind": where,
     }
 
 
@@ -349,6 +369,8 @@ def report(result):
           f"{result['utterances']} utterances), {result['silences']} keys met silence, "
           f"{result['where-am-I']} where-am-I, {result['surprises']} moves that went elsewhere than planned, "
           f"completed: {result['completed']}, {result['wall seconds']:.0f} s of play", flush=True)
+    for kind, seconds in result["speech by kind"].most_common(6):
+        print(f"    {seconds / placements:5.1f} s per placement: {kind}")
     if result["lost"]:
         print(f"{result['language']}: the player gave up: {result['lost']}", flush=True)
 
