@@ -88,11 +88,12 @@ class OrcaShowsTheNewsInBraille(unittest.TestCase):
                             "Orca to start and read the focused board cell", 60)
         cls.display.wait_for_window(lambda text: text.startswith(first_cell),
                                     "Orca to show the focused board cell on the braille display", 60)
+        # A key can take long to reach the game while Orca, which hears every key first, is busy starting up.
         key("Tab")
         cls.display.wait_for_window(lambda text: text.startswith(cls.language.names.set_up),
-                                    "Orca to show the set-up button on the braille display")
+                                    "Orca to show the set-up button on the braille display", 60)
         cls.orca.hear_until(lambda spoken: any(line.startswith(cls.language.names.set_up) for line in spoken),
-                            "Orca to read the set-up button")
+                            "Orca to read the set-up button", 60)
         print(f"session, brltty and Orca ready after {time.monotonic() - cls.started:.1f} s")
 
     @classmethod
