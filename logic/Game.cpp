@@ -146,8 +146,6 @@ void Game::SelectTile(int member)
     ++current.selections;
 }
 
-// A screen reader's repeated press of the button shows and hides again: each press is the player's, as a sighted
-// player's quick second click is, and each is told (see ClickRepeats for why board clicks differ).
 void Game::ToggleAnswer()
 {
     repeats.forget();
@@ -177,13 +175,21 @@ void Game::StepNumberDown(std::string_view numberText)
         current.numberBox.write(writeNumberText(*number - 1));
 }
 
+template <typename Operation>
+bool Game::runUnlessRepeat(ClickRepeats::Holder holder, int member, std::int64_t nowMilliseconds, Operation operation)
+{
+    if (repeats.isRepeat(holder, member, nowMilliseconds))
+        return false;
+    repeats.forget();
+    operation();
+    return true;
+}
+
 void Game::ClickBoardCell(int cell, std::int64_t nowMilliseconds)
 {
-    if (repeats.isRepeat(ClickRepeats::Holder::BoardCell, cell, nowMilliseconds))
-        return;
-    repeats.forget();
     const bool wasEmpty = isCell(cell) && current.board[cell].key == Colours::EmptyKey;
-    PlaceTile(cell);
+    if (!runUnlessRepeat(ClickRepeats::Holder::BoardCell, cell, nowMilliseconds, [&] { PlaceTile(cell); }))
+        return;
     // Only a placement is repeated by a screen reader's retry to no effect: a miss stays a miss each time.
     if (wasEmpty && current.board[cell].key != Colours::EmptyKey)
         repeats.tookEffect(ClickRepeats::Holder::BoardCell, cell, nowMilliseconds);
@@ -191,11 +197,20 @@ void Game::ClickBoardCell(int cell, std::int64_t nowMilliseconds)
 
 void Game::ClickPaletteMember(int member, std::int64_t nowMilliseconds)
 {
-    if (repeats.isRepeat(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds))
-        return;
-    repeats.forget();
-    SelectTile(member);
-    repeats.tookEffect(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds);
+    if (runUnlessRepeat(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds, [&] { SelectTile(member); }))
+        repeats.tookEffect(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds);
+}
+
+void Game::ClickSetUp(std::string_view numberText, std::int64_t nowMilliseconds)
+{
+    if (runUnlessRepeat(ClickRepeats::Holder::SetUpButton, 0, nowMilliseconds, [&] { SetUpProblem(numberText); }))
+        repeats.tookEffect(ClickRepeats::Holder::SetUpButton, 0, nowMilliseconds);
+}
+
+void Game::ClickShowAnswer(std::int64_t nowMilliseconds)
+{
+    if (runUnlessRepeat(ClickRepeats::Holder::ShowAnswerButton, 0, nowMilliseconds, [&] { ToggleAnswer(); }))
+        repeats.tookEffect(ClickRepeats::Holder::ShowAnswerButton, 0, nowMilliseconds);
 }
 
 void Game::NoteOtherInput() { repeats.forget(); }

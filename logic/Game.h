@@ -41,6 +41,9 @@ public:
     void ClickBoardCell(int cell, std::int64_t nowMilliseconds);
     // The same for palette member `member`: SelectTile(member), unless it repeats the selection just made.
     void ClickPaletteMember(int member, std::int64_t nowMilliseconds);
+    // The same for the set-up button (SetUpProblem) and the show-answer button (ToggleAnswer).
+    void ClickSetUp(std::string_view numberText, std::int64_t nowMilliseconds);
+    void ClickShowAnswer(std::int64_t nowMilliseconds);
     // A key, or a click that runs no operation: the clicks after it repeat none before it. Every operation but
     // the clock's tick counts as such itself.
     void NoteOtherInput();
@@ -52,6 +55,10 @@ private:
     void reportCompletionIfDone();
     void layOutProblem(int problemNumber);
     void showMessage(Message message, std::string text);
+    // Runs `operation` for a click on `member` of `holder` at `nowMilliseconds` unless it repeats the last click;
+    // returns whether it ran.
+    template <typename Operation>
+    bool runUnlessRepeat(ClickRepeats::Holder holder, int member, std::int64_t nowMilliseconds, Operation operation);
 
     Effects &effects;
     GameState current;

@@ -39,8 +39,8 @@ public:
 
     // Board cell `cell` (row × 9 + column): "3行5列　學（まなぶ）".
     static QString boardCell(int cell, const Tile &tile);
-    // Board cell `cell` while the answer is shown over it, `tile` being its answer: "3行5列の答え　學（まなぶ）"; as
-    // boardCell where the answer has no kanji (before the first set-up).
+    // Empty board cell `cell` while the answer is shown over it, `tile` being its answer: "3行5列の答え　學（まなぶ）";
+    // as boardCell where the answer has no kanji (before the first set-up).
     static QString shownAnswer(int cell, const Tile &tile);
     // Palette member 0 to 8, a slot ("使用する漢字1　學（まなぶ）"), or 9, the selected-tile box.
     static QString paletteMember(int member, const Tile &tile);

@@ -97,13 +97,13 @@ void Form1::aimTimer1AtNextTick()
 
 void Form1::onCommand1Clicked()
 {
-    game.SetUpProblem(numberText());
+    game.ClickSetUp(numberText(), time.nowMilliseconds());
     render();
 }
 
 void Form1::onCommand2Clicked()
 {
-    game.ToggleAnswer();
+    game.ClickShowAnswer(time.nowMilliseconds());
     render();
 }
 
@@ -145,11 +145,12 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         game.NoteOtherInput();
         return arrows.handleKey(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)->key());
     }
-    // A press on a board cell or the palette starts a click that the game is told of, as its own; a press anywhere
-    // else is another input, whether it makes a click or not.
+    // A press on a board cell, the palette, the set-up or the show-answer button starts a click that the game is
+    // told of, as its own; a press anywhere else is another input, whether it makes a click or not.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const auto *box = qobject_cast<const PictureBox *>(watched);
-        if (!box || !box->reactsToClicks())
+        const bool isTimed = (box && box->reactsToClicks()) || watched == elements.Command1 || watched == elements.Command2;
+        if (!isTimed)
             game.NoteOtherInput();
     }
     return GameWindow::eventFilter(watched, event);

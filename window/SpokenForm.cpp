@@ -10,9 +10,13 @@ namespace selvarin {
 SpokenForm SpokenForm::of(const GameState &state)
 {
     SpokenForm form;
-    for (int cell = 0; cell < CellCount; ++cell)
-        form.boardCells[cell] = state.isAnswerShown ? AccessibleNames::shownAnswer(cell, state.answer[cell])
-                                                    : AccessibleNames::boardCell(cell, state.board[cell]);
+    // A filled cell holds its answer's tile already, so only the empty cells change their names with the answer:
+    // the fewer renames, the sooner a screen reader comes to the news of the answer shown or hidden.
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const bool isAnswerOver = state.isAnswerShown && state.board[cell].key == Colours::EmptyKey;
+        form.boardCells[cell] = isAnswerOver ? AccessibleNames::shownAnswer(cell, state.answer[cell])
+                                             : AccessibleNames::boardCell(cell, state.board[cell]);
+    }
     for (int member = 0; member < PaletteMemberCount; ++member)
         form.palette[member] = AccessibleNames::paletteMember(member, state.palette[member]);
     form.timeBox = AccessibleNames::timeBox(state.ElapsedSeconds);

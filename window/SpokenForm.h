@@ -24,8 +24,8 @@ struct SpokenNews {
 
 // The names of the elements that show the game's state; the other elements keep theirs (AccessibleNames).
 struct SpokenForm {
-    // Each board cell says its tile, or while the answer is shown over it, the answer's: a screen reader reads the
-    // board cells alone, the answer cells lying inside them.
+    // Each board cell says its tile, or while the answer is shown over an empty one, the answer's: a screen reader
+    // reads the board cells alone, the answer cells lying inside them.
     std::array<QString, CellCount> boardCells;
     // Palette slots 0 to 8, then the selected-tile box.
     std::array<QString, PaletteMemberCount> palette;

@@ -21,7 +21,7 @@ const int Other = Empty + 1;
 // One event at a time on the window's clock: a click on a board cell, the selection of the right or a wrong tile
 // for a cell, a key, one of the buttons, a clock tick.
 struct Event {
-    enum Kind { Click, SelectRightFor, SelectWrongFor, Key, ShowAnswer, StepUp, Tick } kind;
+    enum Kind { Click, SelectRightFor, SelectWrongFor, Key, ShowAnswer, StepUp, SetUp, Tick } kind;
     int target;
     std::int64_t at;
 };
@@ -62,9 +62,15 @@ const Row Rows[] = {
       {Event::Click, Empty, 300}},
      1, true},
     {"the answer shown and hidden between makes the next click a miss",
-     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::ShowAnswer, 0, 200},
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::ShowAnswer, 0, 200}, {Event::Key, 0, 250},
       {Event::ShowAnswer, 0, 300}, {Event::Click, Empty, 400}},
      1, true},
+    // Orca's retries of a press on the show-answer button show the answer once: the board stays covered and the
+    // click on it runs nothing.
+    {"a repeated show-answer press shows once",
+     {{Event::SelectRightFor, Empty, 0}, {Event::ShowAnswer, 0, 100}, {Event::ShowAnswer, 0, 900},
+      {Event::ShowAnswer, 0, 1700}, {Event::Click, Empty, 1800}},
+     0, false},
     {"a click on another cell between makes the next click a miss",
      {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Given, 200},
       {Event::Click, Empty, 300}},
@@ -87,6 +93,11 @@ const Row Rows[] = {
     {"a wrong click and then the right one place",
      {{Event::SelectWrongFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::SelectRightFor, Empty, 200},
       {Event::Click, Empty, 300}, {Event::Click, Empty, 400}},
+     1, true},
+    {"a set-up between makes the next click a miss",
+     {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::SetUp, 0, 200},
+      {Event::SelectRightFor, Empty, 300}, {Event::Click, Empty, 400}, {Event::Key, 0, 500},
+      {Event::Click, Empty, 600}},
      1, true},
     // Orca's retries of a selection select once, and leave the next placement alone.
     {"repeated selection, then a placement and its repeats",
@@ -126,7 +137,10 @@ TEST_P(ClickRepeatsTest, RepeatsOfOnePlacementRunNothing)
             game.NoteOtherInput();
             break;
         case Event::ShowAnswer:
-            game.ToggleAnswer();
+            game.ClickShowAnswer(event.at);
+            break;
+        case Event::SetUp:
+            game.ClickSetUp("1", event.at);
             break;
         case Event::StepUp:
             game.StepNumberUp(game.state().numberBox.text);
@@ -146,6 +160,24 @@ INSTANTIATE_TEST_SUITE_P(Sequences, ClickRepeatsTest, ::testing::ValuesIn(Rows),
 
 // The selection's repeats run nothing, and what they would select is the same: the selected tile stays, and a
 // later click on another member takes effect at once.
+// The set-up repeated by a screen reader runs once: the clock it started is not started again.
+TEST(ClickRepeats, RepeatedSetUpRunsOnce)
+{
+    RecordingEffects effects;
+    Game game(effects);
+    game.StartUp();
+    game.ClickSetUp("1", 0);
+    game.ClockTick();
+    game.ClickSetUp("1", 800);
+    game.ClickSetUp("1", 1600);
+    EXPECT_EQ(effects.starts, 1);
+    EXPECT_EQ(game.state().ElapsedSeconds, 1);
+    game.NoteOtherInput();
+    game.ClickSetUp("1", 1700);
+    EXPECT_EQ(effects.starts, 2);
+    EXPECT_EQ(game.state().ElapsedSeconds, 0);
+}
+
 TEST(ClickRepeats, RepeatedSelectionKeepsTheTileAndTheNextSelectionTakes)
 {
     RecordingEffects effects;

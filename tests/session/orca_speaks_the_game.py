@@ -26,7 +26,7 @@ import unittest
 import warnings
 
 from desktop_session import DesktopSession, ProcessEnded, wait_for
-from screen_reader import ENGLISH, JAPANESE, start_game_with_screen_reader
+from screen_reader import ENGLISH, JAPANESE, click, start_game_with_screen_reader
 
 SELVARIN = None
 LANGUAGE = None
@@ -40,6 +40,8 @@ if orca.debug.debugFile:
 """
 SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{[^']*'established'")
 ANSWER_SET_UP_PLACEMENTS = 20
+BURST_PLACEMENTS = 6
+FLAT_REVIEW_PLACEMENTS = 3
 SPEECH_TIMEOUT = 30
 TICK_TIMEOUT = 10
 
@@ -48,21 +50,36 @@ class Language:
     """A desktop's language and what the game says in it: its news as Orca speaks them, and the names it reads."""
 
     def __init__(self, locale, names, notification, limit, miss, number, game_over, completion, first_cell,
-                 board_row, time_box):
+                 board_row, time_box, answer_shown, answer_hidden, selected):
         self.locale, self.names, self.notification = locale, names, notification
-        self.limit, self.game_over, self.first_cell, self.time_box = limit, game_over, first_cell, time_box
+        self.limit, self.game_over = said(limit), said(game_over)
+        self.first_cell, self.time_box = first_cell, time_box
         self.miss_pattern, self.number_pattern = miss, number
         self.completion, self.board_row = re.compile(completion), re.compile(board_row)
+        self.answer_shown, self.answer_hidden, self.selected = said(answer_shown), said(answer_hidden), selected
 
-    def news(self, text):
-        """What Orca speaks when the game's announcer tells `text`: a full stop is added unless there is one."""
-        return f"{self.notification} {text}" + ("" if text.endswith(("。", ".")) else ".")
+    def is_notification(self, line):
+        """Whether `line` is the role that Orca speaks, on a line of its own, before a notification's news."""
+        return line.rstrip(".") == self.notification
+
+    def told(self, *news):
+        """What Orca speaks when the game's announcer tells each of `news` in turn: the role, then the news."""
+        return [line for text in news for line in (f"{self.notification}.", text)]
+
+    def news(self, spoken):
+        """The news among `spoken` (Orca's lines), in order: each line that follows the notification's role."""
+        return [line for before, line in zip(spoken, spoken[1:]) if self.is_notification(before)]
 
     def miss(self, count):
-        return self.news(self.miss_pattern.format(count))
+        return said(self.miss_pattern.format(count))
 
     def number(self, number):
-        return self.news(self.number_pattern.format(number))
+        return said(self.number_pattern.format(number))
+
+
+def said(text):
+    """`text` as Orca speaks it at the end of what it says: with a full stop after a letter or a digit."""
+    return text + "." if text[-1:].isalnum() else text
 
 
 # The desktop's locale in each language: Orca's own words and the game's follow it.
@@ -70,6 +87,7 @@ LANGUAGES = {
     "ja": Language(
         locale="ja_JP.UTF-8", names=JAPANESE, notification="通知",
         limit="お手つきは１０回までです。", miss="お手つき{}回", number="第{}問",
+        answer_shown="解答を表示", answer_hidden="解答を非表示", selected="選択した漢字　{}",
         game_over="お手つき10回\u3000お手つきを１０回したのでやり直しです。",
         completion="正解です。時間は(([0-9]+時間)?[0-9]+分)?[0-9]+秒でした。",
         first_cell="1行1列\u3000未設定",
@@ -79,6 +97,7 @@ LANGUAGES = {
     "en": Language(
         locale="en_US.UTF-8", names=ENGLISH, notification="notification",
         limit="Up to ten misses are allowed.", miss="Miss number {}.", number="Problem number {}",
+        answer_shown="Answer shown.", answer_hidden="Answer hidden.", selected="Selected tile: {}",
         game_over="Miss number 10. Ten misses: the game is over. Set up a problem to start again.",
         completion="Solved. Your time was (([0-9]+ hours?, )?[0-9]+ minutes? and )?[0-9]+ seconds?\\.",
         first_cell="Row 1, column 1: not set up",
@@ -149,6 +168,11 @@ class Orca:
         spoken, self.spoken = self.spoken, []
         return spoken
 
+    def count_in_debug_file(self, text):
+        """How many lines of Orca's debug file so far hold `text`."""
+        with open(self.debug_file, encoding="utf-8", errors="replace") as debug:
+            return sum(text in line for line in debug)
+
     def hear_up_to(self, line, what):
         """Takes what Orca speaks up to and including `line`; returns it."""
         return self.hear_until(lambda spoken: line in spoken, what)
@@ -206,7 +230,38 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         self.reader.press(self.reader.named(button))
         spoken = self.orca.hear_up_to(self.language.number(number), f"the news of problem number {number}")
         say(f"{what}, then the number stepped to {number}: {spoken}")
-        self.assertEqual(spoken, [self.language.number(number)], f"Orca spoke of {what}")
+        self.assertEqual(spoken, self.language.told(self.language.number(number)), f"Orca spoke of {what}")
+
+    def read_solution(self):
+        """The solution, read off the shown answer through the bus. Orca tells the answer shown and, after a click
+        aside (else the second press would count as a retry of the first), hidden; each heard before the next."""
+        reader, language = self.reader, self.language
+        toggle = reader.named(language.names.show_answer)
+        reader.press(toggle)
+        spoken = self.orca.hear_up_to(language.answer_shown, "the news of the answer shown")
+        # Where a board cell has the keyboard focus, Orca says its new name, the answer's, beside the news.
+        self.assertEqual(language.news(spoken), [language.answer_shown])
+        solution = reader.shown_answers()
+        reader.click_aside()
+        reader.press(toggle)
+        spoken = self.orca.hear_up_to(language.answer_hidden, "the news of the answer hidden")
+        self.assertEqual(language.news(spoken), [language.answer_hidden])
+        self.assertNotIn(None, solution)
+        return solution
+
+    def select(self, slot):
+        """Selects palette slot `slot` with its press action; returns the news that tells it."""
+        self.reader.press(self.reader.palette_slot(slot))
+        return self.language.selected.format(self.language.names.tile_of(self.reader.palette_slot(slot).name))
+
+    def place(self, slot, cell, index):
+        """Selects `slot` and presses board cell `cell` (number `index`), as a screen reader's user does, and returns
+        the news of both: the selected tile, then the cell with its new tile."""
+        selection = self.select(slot)
+        self.reader.press(cell)
+        name = wait_for(lambda: cell.name if self.language.names.tile_of(cell.name) != self.language.names.empty
+                        else None, f"cell {index} to be filled")
+        return [selection, name]
 
     def click_quickly(self, first, second):
         """Clicks `first` and then `second` with the mouse, 20 ms apart, through the X server."""
@@ -229,15 +284,15 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         # A set-up from the keyboard, then ▲ and ▼ from the keyboard: the new problem number is told.
         self.tab_to(set_up)
         key("space")
-        spoken = orca.hear_up_to(language.news(language.limit), "the news of the set-up")
+        spoken = orca.hear_up_to(language.limit, "the news of the set-up")
         say(f"after space on {set_up.name}: {spoken}")
-        self.assertEqual(spoken[-1:], [language.news(language.limit)])
+        self.assertEqual(spoken[-2:], language.told(language.limit))
         for button, number in ((names.up, 2), (names.down, 1)):
             self.tab_to(reader.named(button))
             key("space")
             spoken = orca.hear_up_to(language.number(number), f"the news of problem number {number}")
             say(f"after space on {button}: {spoken}")
-            self.assertEqual(spoken[-1:], [language.number(number)])
+            self.assertEqual(spoken[-2:], language.told(language.number(number)))
 
         # The clock runs while the time box has the keyboard focus: Orca says nothing of it.
         self.tab_to(time_box)
@@ -270,17 +325,18 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         say(f"flat review, current line a tick later: {spoken}")
         self.assertEqual(spoken, [row])
 
-        # A miss, made with press actions as a screen reader's user makes it: the news with the new count.
-        solution = reader.read_solution()
+        # A miss, made with press actions as a screen reader's user makes it: the selection, then the miss with its
+        # new count.
+        solution = self.read_solution()
         tiles = [names.tile_of(reader.palette_slot(slot).name) for slot in range(9)]
         cells = reader.cells()
         empty = [index for index, cell in enumerate(cells) if names.tile_of(cell.name) == names.empty]
         given = [index for index, cell in enumerate(cells) if names.tile_of(cell.name) != names.empty]
-        reader.press(reader.palette_slot((tiles.index(solution[empty[0]]) + 1) % 9))
+        selection = self.select((tiles.index(solution[empty[0]]) + 1) % 9)
         reader.press(cells[empty[0]])
         spoken = orca.hear_up_to(language.miss(1), "the news of the miss")
         say(f"after a miss: {spoken}")
-        self.assertEqual(spoken, [language.miss(1)])
+        self.assertEqual(spoken, language.told(selection, language.miss(1)))
         self.assertEqual(reader.text_of(miss_box), "1")
 
         self.assertTrue(self.is_focused(time_box), "the keyboard focus stayed on the time box")
@@ -290,71 +346,143 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         self.click_quickly(cells[given[0]], cells[given[1]])
         spoken = orca.hear_up_to(language.miss(3), "the news of two quick misses")
         say(f"after two misses 20 ms apart: {spoken}")
-        self.assertEqual([line for line in spoken if line.startswith(language.notification)],
-                         [language.miss(2), language.miss(3)])
+        self.assertEqual(language.news(spoken), [language.miss(2), language.miss(3)])
 
         # A set-up mid-game, with a tile placed, and a miss right after it, real clicks 20 ms apart: both are told,
         # in order. (A button's press action clicks it a tenth of a second late, the toolkit's animated click.)
-        reader.press(reader.palette_slot(tiles.index(solution[empty[0]])))
-        reader.press(cells[empty[0]])
+        placement = self.place(tiles.index(solution[empty[0]]), cells[empty[0]], empty[0])
         self.click_quickly(set_up, cells[given[0]])
         spoken = orca.hear_up_to(language.miss(1), "the news of a set-up and a miss right after it")
-        say(f"after a set-up and a miss right after it: {spoken}")
-        self.assertEqual([line for line in spoken if line.startswith(language.notification)],
-                         [language.news(language.limit), language.miss(1)])
+        say(f"after a placement, a set-up and a miss right after it: {spoken}")
+        self.assertEqual(language.news(spoken), placement + [language.limit, language.miss(1)])
         reader.forget()
         self.assertEqual(names.tile_of(cells[empty[0]].name), names.empty)
 
-        # The busiest set-up: problem 2 over problem 1 with placements and the answer shown. The 81 answer cells
-        # hide, renamed quietly, the palette and the board change, and the news must not drown among them.
+        # The busiest set-up: problem 2 over problem 1 with placements and the answer shown. The board cells are
+        # renamed, the answer cells come and go quietly, and the news must not drown among them.
         placed = empty[:ANSWER_SET_UP_PLACEMENTS]
         for index in placed:
-            reader.press(reader.palette_slot(tiles.index(solution[index])))
-            reader.press(cells[index])
+            news = self.place(tiles.index(solution[index]), cells[index], index)
+            spoken = orca.hear_up_to(news[-1], f"the news of the placement in cell {index}")
+            self.assertEqual(language.news(spoken), news)
         reader.press(reader.named(names.show_answer))
+        spoken = orca.hear_up_to(language.answer_shown, "the news of the answer shown")
+        self.assertEqual(language.news(spoken), [language.answer_shown])
         self.step_number(names.up, 2, f"{len(placed)} placements and {names.show_answer}")
         reader.press(set_up)
-        spoken = orca.hear_up_to(language.news(language.limit), "the news of problem 2 set up over the shown answer")
+        spoken = orca.hear_up_to(language.limit, "the news of problem 2 set up over the shown answer")
         say(f"after problem 2 set up over the shown answer: {spoken}")
-        self.assertEqual(spoken, [language.news(language.limit)])
+        self.assertEqual(language.news(spoken), [language.limit])
 
-        # Problem 2 played to the end: placements say nothing, the completion its time. The number stepped before
-        # the last placement shows that Orca has worked through the flood of the placements' name changes: it
-        # drops news that comes behind more than a hundred events.
-        solution = reader.read_solution()
+        # Problem 2 played to the end, each placement heard before the next: the selection and the cell with its
+        # tile, each once; the last with the completion's time.
+        solution = self.read_solution()
         tiles = [names.tile_of(reader.palette_slot(slot).name) for slot in range(9)]
         cells = reader.cells()
         empty = [index for index, cell in enumerate(cells) if names.tile_of(cell.name) == names.empty]
         for index in empty[:-1]:
-            reader.press(reader.palette_slot(tiles.index(solution[index])))
-            reader.press(cells[index])
-        self.step_number(names.up, 3, "the placements")
-        reader.press(reader.palette_slot(tiles.index(solution[empty[-1]])))
-        reader.press(cells[empty[-1]])
-        spoken = orca.hear_until(lambda spoken: any(line.startswith(language.notification) for line in spoken),
+            news = self.place(tiles.index(solution[index]), cells[index], index)
+            spoken = orca.hear_up_to(news[-1], f"the news of the placement in cell {index}")
+            self.assertEqual(language.news(spoken), news)
+        news = self.place(tiles.index(solution[empty[-1]]), cells[empty[-1]], empty[-1])
+        spoken = orca.hear_until(lambda spoken: any(language.completion.search(line) for line in spoken),
                                  "the news of the completion")
         say(f"after the last placement: {spoken}")
-        self.assertEqual(len(spoken), 1)
-        self.assertRegex(spoken[0], f"^{re.escape(language.notification)} {language.completion.pattern}$")
+        # The placement and the completion it makes are told as one.
+        told = language.news(spoken)
+        self.assertEqual(len(told), 2, told)
+        self.assertEqual(told[0], news[0])
+        self.assertRegex(told[1], f"^{re.escape(news[1])}[ \u3000]{language.completion.pattern}$")
 
         # A new game, lost: each miss with its count, the tenth with the end of the game; a click after it is no news.
-        self.step_number(names.down, 2, "the completion")
+        self.step_number(names.up, 3, "the completion")
+        self.step_number(names.down, 2, "nothing")
         reader.press(set_up)
-        spoken = orca.hear_up_to(language.news(language.limit), "the news of the set-up of a new game")
-        self.assertEqual(spoken, [language.news(language.limit)])
+        spoken = orca.hear_up_to(language.limit, "the news of the set-up of a new game")
+        self.assertEqual(spoken, language.told(language.limit))
         cells = reader.cells()
         given = next(cell for cell in cells if names.tile_of(cell.name) != names.empty)
         for count in range(1, 10):
             reader.press(given)
             spoken = orca.hear_up_to(language.miss(count), f"the news of miss {count}")
-            self.assertEqual(spoken, [language.miss(count)])
+            self.assertEqual(spoken, language.told(language.miss(count)))
         reader.press(given)
-        spoken = orca.hear_up_to(language.news(language.game_over), "the news of the tenth miss")
+        spoken = orca.hear_up_to(language.game_over, "the news of the tenth miss")
         say(f"after the tenth miss: {spoken}")
-        self.assertEqual(spoken, [language.news(language.game_over)])
+        self.assertEqual(spoken, language.told(language.game_over))
         reader.press(given)
         self.step_number(names.up, 3, "a click after the game is over")
 
+    def test_results_of_clicks_are_heard_at_once_and_flat_review_clicks_place_once(self):
+        reader, orca, language, names = self.reader, self.orca, self.language, self.language.names
+        self.step_number(names.down, 1, "the game before")
+        reader.press(reader.named(names.set_up))
+        spoken = orca.hear_up_to(language.limit, "the news of the set-up of problem 1")
+        self.assertEqual(language.news(spoken), [language.limit])
+        solution = self.read_solution()
+        tiles = [names.tile_of(reader.palette_slot(slot).name) for slot in range(9)]
+        cells = reader.cells()
+        empty = [index for index, cell in enumerate(cells) if names.tile_of(cell.name) == names.empty]
+        miss_box = reader.named(names.miss_box)
+        misses = int(reader.text_of(miss_box))
+
+        # A burst of placements, each a selection and a press on the cell with no wait between: every piece of news is
+        # told once, in order, none dropped.
+        burst = empty[:BURST_PLACEMENTS]
+        expected = []
+        for index in burst:
+            expected += [language.selected.format(tiles[tiles.index(solution[index])]), None]
+            reader.press(reader.palette_slot(tiles.index(solution[index])))
+            reader.press(cells[index])
+        for position, index in enumerate(burst):
+            expected[2 * position + 1] = wait_for(
+                lambda: cells[index].name if names.tile_of(cells[index].name) != names.empty else None,
+                f"cell {index} to be filled")
+        spoken = orca.hear_up_to(expected[-1], "the news of the burst of placements")
+        say(f"after a burst of {len(burst)} placements: {spoken}")
+        self.assertEqual(language.news(spoken), expected)
+        self.assertEqual(int(reader.text_of(miss_box)), misses)
+
+        # A real click on a cell: it takes the keyboard focus, which Orca reads, and Orca says its new name.
+        index = empty[len(burst)]
+        self.select(tiles.index(solution[index]))
+        click(reader.point_on_screen(cells[index]))
+        name = wait_for(lambda: cells[index].name if names.tile_of(cells[index].name) != names.empty else None,
+                        f"cell {index} to be filled")
+        spoken = orca.hear_up_to(name, "the new name of the clicked cell")
+        say(f"after a selection and a click on {name}: {spoken}")
+        self.assertEqual(spoken.count(name), 1, spoken)
+        self.assertFalse([line for line in spoken if line.startswith(language.miss(1)[:4])], spoken)
+
+        # Orca's own click (KP_Divide) on a cell that flat review shows, reached with the arrow keys: it places once,
+        # and its retries, should its pointer check fail, count no miss. Orca reads each cell the arrows reach.
+        targets = [cell for cell in empty[len(burst) + 1:] if cell // 9 == index // 9][:FLAT_REVIEW_PLACEMENTS]
+        self.assertTrue(targets, "no empty cell right of the clicked one in its row")
+        at = index
+        for target in targets:
+            self.select(tiles.index(solution[target]))
+            while at < target:
+                key("Right")
+                at += 1
+                orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
+                                f"Orca to read cell {at}")
+            key("KP_Begin")
+            orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
+                            f"flat review to read cell {at}")
+            key("KP_Divide")
+            name = wait_for(lambda: cells[target].name if names.tile_of(cells[target].name) != names.empty
+                            else None, f"cell {target} to be filled")
+            spoken = orca.hear_up_to(name, f"the new name of cell {target}")
+            say(f"KP_Divide on cell {target}: {spoken}")
+        # Orca handles one key at a time, its click's retries included: once it reads where Left goes, every retry
+        # has reached the game.
+        key("Left")
+        orca.hear_until(lambda spoken: any(cells[at - 1].name in line for line in spoken), f"Orca to read cell {at - 1}")
+        retried = orca.count_in_debug_file("Pointer didn't move")
+        say(f"Orca found its pointer unmoved {retried} times")
+        self.assertEqual(int(reader.text_of(miss_box)), misses)
+        for target in targets:
+            self.assertEqual(names.tile_of(cells[target].name), solution[target])
 
 if __name__ == "__main__":
     SELVARIN = sys.argv.pop(1)

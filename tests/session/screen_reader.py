@@ -10,6 +10,7 @@
     reader.hear_until(predicate, "what")        # takes the events until predicate(events) holds
     reader.cells()                              # the 81 board cells, indexed by row × 9 + column from their names
     reader.read_solution()                      # the solution's kanji by cell, from the shown answer layer
+    reader.click_aside()                        # a click that runs nothing, between a press and its like
     reader.news(events)                         # what the announcer told in those events, in order
     click(reader.point_on_screen(element))      # a real click through the X server, where the element is
     click(reader.point_in_window(element), window=x_window_id)   # the same place in another window of the game
@@ -167,26 +168,39 @@ class ScreenReader:
         return element.getState().contains(self.pyatspi.STATE_SHOWING)
 
     def shown_answers(self):
-        """The kanji of the answer now shown, by cell (None where none is shown). While the answer is shown over the
-        board, each board cell is named after its answer; the answer cells inside them stay out of a screen reader's
-        way."""
+        """The solution's kanji by cell while the answer is shown over the board, None where it is not: an empty board
+        cell is then named after its answer, and a filled one holds its answer's tile already."""
         answers = [None] * CELL_COUNT
         for element in self.by_role(self.pyatspi.ROLE_IMAGE):
             match = self.names.answer.fullmatch(element.name or "")
+            if not match:
+                match = self.names.cell.fullmatch(element.name or "")
+                if match and match[3] == self.names.empty:
+                    continue
             if match:
                 answers[place_of(match)] = match[3]
         return answers
 
+    def is_answer_shown(self):
+        """Whether some board cell is named after its answer."""
+        return any(self.names.answer.fullmatch(element.name or "")
+                   for element in self.by_role(self.pyatspi.ROLE_IMAGE))
+
+    def click_aside(self):
+        """A real click on the label over the palette, which runs nothing: the game takes the next press of the button
+        pressed last as the player's own, not as a screen reader's retry of that press."""
+        click(self.point_on_screen(self.by_role(self.pyatspi.ROLE_LABEL)[1]))
+
     def read_solution(self):
-        """The solution of the problem set up, as kanji by cell: presses the show-answer button, reads the answer
-        cells by their names, and presses it again to take the answer away."""
+        """The solution of the problem set up, as kanji by cell: presses the show-answer button, reads the board cells
+        by their names, and, after a click aside, presses it again to take the answer away."""
         toggle = self.named(self.names.show_answer)
         self.press(toggle)
-        self.hear_until(lambda events: None not in self.shown_answers(),
-                        "the 81 answer cells to be shown with their kanji")
+        self.hear_until(lambda events: None not in self.shown_answers(), "the answer to be shown in all 81 cells")
         solution = self.shown_answers()
+        self.click_aside()
         self.press(toggle)
-        self.hear_until(lambda events: self.shown_answers() == [None] * CELL_COUNT, "the answer to be hidden")
+        self.hear_until(lambda events: not self.is_answer_shown(), "the answer to be hidden")
         return solution
 
     def point_on_screen(self, element, x=None):

@@ -308,7 +308,7 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     // The shown answer lies over the board: the board cells say it, the answer cells keep their names.
     fixture.click("Command2");
     QVERIFY(!interfaceOf(answer)->state().invisible);
-    QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列の答え　説（よろこぶ）"));
+    QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　説（よろこぶ）"));
     QCOMPARE(nameOf(fixture.element("Picture1", 3)), QStringLiteral(u"1行4列の答え　亦（また）"));
     QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
 
@@ -320,8 +320,9 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
 }
 
 // To a screen reader the board cells stand alone, the answer cells inside them left out: while the answer is shown
-// each board cell says its answer's tile (which the palette slot of that tile shows), hidden its own. The answer
-// cells keep their places for names, so that no accessibility tool reads the solution off a hidden one.
+// each empty board cell says its answer's tile (which the palette slot of that tile shows), and a filled one its
+// own, which is its answer's. The answer cells keep their places for names, so that no accessibility tool reads
+// the solution off a hidden one.
 void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
 {
     FormFixture fixture;
@@ -333,8 +334,9 @@ void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
             const QString slotName = nameOf(fixture.element("Picture2", solutionSlot(cell)));
             const QString solution = slotName.section(QChar(0x3000), -1);
             const QString own = problem(1).GivenTable[cell] != 0 ? solution : QStringLiteral(u"空き");
-            QCOMPARE(nameOf(board), isShown ? placeOf(cell) + QStringLiteral(u"の答え　") + solution
-                                            : placeOf(cell) + QChar(0x3000) + own);
+            const bool isEmpty = problem(1).GivenTable[cell] == 0;
+            QCOMPARE(nameOf(board), isShown && isEmpty ? placeOf(cell) + QStringLiteral(u"の答え　") + solution
+                                                       : placeOf(cell) + QChar(0x3000) + own);
             QCOMPARE(interfaceOf(board)->childCount(), 0);
             QCOMPARE(answer->text(QAccessible::Name), placeOf(cell) + QStringLiteral(u"の答え"));
             QCOMPARE(answer->state().invisible, !isShown);
@@ -343,6 +345,7 @@ void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
     checkBoard(false);
     fixture.click("Command2");
     checkBoard(true);
+    fixture.wait(ClickRepeats::BoundMilliseconds);
     fixture.click("Command2");
     checkBoard(false);
 }
@@ -616,18 +619,23 @@ void FormAccessibilityTest::everyEventIsToldOnce_data()
         << nineMisses + QStringList{QStringLiteral("miss")} << setUp << QStringList{limit};
 }
 
-// Whatever the events, each piece of news reaches the screen reader as one announcement.
+// Whatever the events, each piece of news reaches the screen reader as one announcement. The player's events come
+// a few seconds apart, none a screen reader's retry of the one before.
 void FormAccessibilityTest::everyEventIsToldOnce()
 {
     QFETCH(QStringList, before);
     QFETCH(QStringList, events);
     QFETCH(QStringList, news);
     FormFixture fixture;
+    const auto perform = [&](const QString &event) {
+        fixture.wait(ClickRepeats::BoundMilliseconds);
+        return fixture.perform(event);
+    };
     for (const QString &event : before)
-        QVERIFY(fixture.perform(event));
+        QVERIFY(perform(event));
     const QStringList heard = recorded([&] {
         for (const QString &event : events)
-            QVERIFY(fixture.perform(event));
+            QVERIFY(perform(event));
     });
     const QString shown = QStringLiteral("Announcer shows ");
     QStringList told;
@@ -669,10 +677,12 @@ void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames_data()
     const QString limit = QStringLiteral(u"お手つきは１０回までです。");
     // Beside the board cells: the message line, the time box (now started) and the announcer's text.
     QTest::newRow("first set-up") << -1 << "setUp" << CellCount << 3 << limit;
-    // The answer hides: every board cell says its own tile again, the placed ones empty; the message line and the
-    // time box keep their names, and only the announcer's text is renamed beside the cells.
-    QTest::newRow("set-up over the shown answer, after placements") << 20 << "setUp" << CellCount << 1 << limit;
-    QTest::newRow("answer shown") << 20 << "answer" << CellCount << 1 << QStringLiteral(u"解答を表示");
+    // The answer hides: the empty cells, which said the answer, and the placed ones, which empty, say their own
+    // again; the message line and the time box keep their names, and only the announcer's text is renamed beside
+    // the cells.
+    QTest::newRow("set-up over the shown answer, after placements") << 20 << "setUp" << 57 << 1 << limit;
+    // Only the cells left empty say the answer: the others hold its tile already.
+    QTest::newRow("answer shown") << 20 << "answer" << 37 << 1 << QStringLiteral(u"解答を表示");
 }
 
 // Orca 43 drops a notification that reaches its queue behind more than a hundred events: a set-up or the answer

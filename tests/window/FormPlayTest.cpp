@@ -37,6 +37,8 @@ private slots:
     void pressReleasedOverAnotherElementRunsNothing();
     void retriesOfOnePlacementPlaceOnce_data();
     void retriesOfOnePlacementPlaceOnce();
+    void retriesOfAButtonPress_data();
+    void retriesOfAButtonPress();
     void doubleClickIsOneClick_data();
     void doubleClickIsOneClick();
     void clicksOnElementsWithoutAnEventRunNothing_data();
@@ -217,6 +219,50 @@ void FormPlayTest::retriesOfOnePlacementPlaceOnce()
     QCOMPARE(fixture.state().MissCount, misses);
     QCOMPARE(fixture.beeps(), misses);
     QCOMPARE(textOf(fixture, "Text2"), QString::number(misses));
+}
+
+void FormPlayTest::retriesOfAButtonPress_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("isAnswerShown");
+    QTest::addColumn<QString>("number");
+    // A set-up leaves the answer hidden and the number at 1.
+    QTest::newRow("show-answer clicked twice") << "Command2" << "click" << true << "1";
+    QTest::newRow("show-answer pressed twice by a screen reader") << "Command2" << "press" << true << "1";
+    QTest::newRow("show-answer pressed twice with the space bar") << "Command2" << "space" << false << "1";
+    // ▲ steps on each click: a quick second step is as likely the player's wish.
+    QTest::newRow("up clicked twice") << "Command3" << "click" << false << "3";
+    QTest::newRow("up pressed twice by a screen reader") << "Command3" << "press" << false << "3";
+}
+
+// Orca's retries of a press on the show-answer button would show the answer and hide it again: the second press
+// within the bound runs nothing, unless a key made it (the space bar presses the focused button, once a key).
+void FormPlayTest::retriesOfAButtonPress()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, how);
+    QFETCH(bool, isAnswerShown);
+    QFETCH(QString, number);
+    FormFixture fixture;
+    fixture.setUp(1);
+    auto *pressed = fixture.element<QPushButton>(button);
+    for (int press = 0; press < 2; ++press) {
+        if (how == QLatin1String("click")) {
+            fixture.click(pressed);
+        } else if (how == QLatin1String("space")) {
+            pressed->setFocus();
+            QTest::keyClick(pressed, Qt::Key_Space);
+        } else {
+            QSignalSpy clicked(pressed, &QPushButton::clicked);
+            QAccessible::queryAccessibleInterface(pressed)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            QVERIFY(clicked.wait());
+        }
+        fixture.wait(800);
+    }
+    QCOMPARE(fixture.state().isAnswerShown, isAnswerShown);
+    QCOMPARE(textOf(fixture, "Text1"), number);
 }
 
 void FormPlayTest::doubleClickIsOneClick_data()
