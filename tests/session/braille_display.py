@@ -56,10 +56,9 @@ def merge_window(text, window):
 class BrailleDisplay:
     """See the module's description."""
 
-    def __init__(self, session, log_name="brltty.log"):
+    def __init__(self, session):
         if shutil.which("brltty") is None:
             raise unittest.SkipTest(f"needs the Debian package {PACKAGE}, which is not installed")
-        self.session = session
         self.shown = []
         self.read = 0
         self._received = b""
@@ -70,7 +69,7 @@ class BrailleDisplay:
         listener.bind(path)
         listener.listen(1)
         self.api_number = self._free_api_number()
-        self.log = open(os.path.join(session.folder, log_name), "w+", encoding="utf-8")
+        self.log = open(os.path.join(folder, "log"), "w+", encoding="utf-8")
         self.process = session.start_process("brltty", [
             "brltty", "--no-daemon", "--standard-error", "--log-level=info",
             "--braille-driver=vr", f"--braille-device=client:{path}", "--screen-driver=no", "--speech-driver=no",
