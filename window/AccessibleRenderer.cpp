@@ -38,13 +38,8 @@ void AccessibleRenderer::render(const GameState &state)
     // The news goes out last, behind the name changes that a set-up or the answer brings. Orca 43 drops a
     // notification that reaches its queue behind more than a hundred events, and one that has more than fifty
     // behind it when its turn comes; last, it only has to stay within the first bound.
-    if (told && before) {
-        QStringList news;
-        for (const SpokenNews &piece : newsBetween(*told, state))
-            if (!isSaidByItsElement(piece, form, *before))
-                news << piece.text;
-        announcer.announce(AccessibleNames::joined(news));
-    }
+    if (told)
+        announcer.announce(AccessibleNames::joined(newsBetween(*told, state)));
     told = state;
 }
 
@@ -59,19 +54,6 @@ void AccessibleRenderer::rename(const SpokenForm &form, const SpokenForm *before
     renameTo(*elements.Text3, form.timeBox);
     // The message line is named with its message in the player's language; its caption stays Japanese.
     renameTo(*elements.Label3, form.messageLine);
-}
-
-// A name that did not change is not said by itself: a selection of the tile that was selected before is told.
-bool AccessibleRenderer::isSaidByItsElement(const SpokenNews &news, const SpokenForm &now,
-                                            const SpokenForm &before) const
-{
-    if (news.renamedCell >= 0)
-        return elements.Picture1[news.renamedCell]->hasFocus() &&
-               now.boardCells[news.renamedCell] != before.boardCells[news.renamedCell];
-    if (news.renamesSelectedBox)
-        return elements.Picture2[SelectedBoxMember]->hasFocus() &&
-               now.palette[SelectedBoxMember] != before.palette[SelectedBoxMember];
-    return false;
 }
 
 } // namespace selvarin

@@ -13,9 +13,9 @@ namespace selvarin {
 class Announcer;
 
 // Keeps what it last told (the names of SpokenForm and the state they came from) and, on each render, renames only
-// the elements whose name differs, and then tells the news through the announcer, behind the renames. A piece of
-// news that is the new name of the element with the keyboard focus is not told again: Orca 43 says the new name of
-// the focused element by itself (on its display too), and a click gives the clicked box the focus.
+// the elements whose name differs, and then tells the news through the announcer, behind the renames. The news is
+// told also where it is the new name of the element with the keyboard focus (the cell that Orca's click placed a
+// tile in): Qt 6.4 sends a name change with the element where Orca 43 expects the new name, and Orca says nothing.
 class AccessibleRenderer {
 public:
     // Both must outlive the renderer.
@@ -27,7 +27,6 @@ public:
 private:
     // `before` is what was told before, or null to name everything.
     void rename(const SpokenForm &form, const SpokenForm *before);
-    bool isSaidByItsElement(const SpokenNews &news, const SpokenForm &now, const SpokenForm &before) const;
 
     const FormElements &elements;
     Announcer &announcer;

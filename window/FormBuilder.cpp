@@ -8,6 +8,7 @@
 #include "FormLayout.h"
 #include "GlyphPictures.h"
 #include "PictureBox.h"
+#include "TextBox.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -76,7 +77,7 @@ void fillOwnCorners(QWidget &widget)
 
 QWidget *makeTextBox(const ElementLayout &element, QWidget &form)
 {
-    auto *textBox = new QLineEdit(element.caption, &form);
+    auto *textBox = new TextBox(element.caption, &form);
     textBox->setAlignment(element.alignment | Qt::AlignVCenter);
     fillOwnCorners(*textBox);
     applyFont(*textBox, element.font);

@@ -24,24 +24,22 @@ SpokenForm SpokenForm::of(const GameState &state)
     return form;
 }
 
-QList<SpokenNews> newsBetween(const GameState &shown, const GameState &now)
+QStringList newsBetween(const GameState &shown, const GameState &now)
 {
-    QList<SpokenNews> news;
-    if (now.placements != shown.placements) {
-        const int cell = now.lastPlacedCell;
-        news.append({AccessibleNames::boardCell(cell, now.board[cell]), cell, false});
-    }
+    QStringList news;
+    if (now.placements != shown.placements)
+        news << AccessibleNames::boardCell(now.lastPlacedCell, now.board[now.lastPlacedCell]);
     if (now.selections != shown.selections)
-        news.append({AccessibleNames::paletteMember(SelectedBoxMember, now.palette[SelectedBoxMember]), -1, true});
+        news << AccessibleNames::paletteMember(SelectedBoxMember, now.palette[SelectedBoxMember]);
     if (now.answerToggles != shown.answerToggles)
-        news.append({AccessibleNames::answerShown(now.isAnswerShown)});
+        news << AccessibleNames::answerShown(now.isAnswerShown);
     if (now.MissCount > shown.MissCount)
-        news.append({AccessibleNames::miss(now.MissCount)});
+        news << AccessibleNames::miss(now.MissCount);
     if (now.messageLine.writes != shown.messageLine.writes)
-        news.append({AccessibleNames::message(now)});
+        news << AccessibleNames::message(now);
     if (now.numberBox.writes != shown.numberBox.writes)
-        news.append({AccessibleNames::numberStepped(QString::fromStdString(now.numberBox.text))});
-    news.removeIf([](const SpokenNews &piece) { return piece.text.isEmpty(); });
+        news << AccessibleNames::numberStepped(QString::fromStdString(now.numberBox.text));
+    news.removeAll(QString());
     return news;
 }
 

@@ -3,24 +3,14 @@
 
 #include "logic/Counts.h"
 
-#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 namespace selvarin {
 
 struct GameState;
-
-// A piece of news: what happened, in words. Some news is also the new name of one element (the cell a placement
-// filled, the selected-tile box of a selection): where that element has the keyboard focus, a screen reader says
-// its new name by itself, and the news need not be told again.
-struct SpokenNews {
-    QString text;
-    // The board cell whose new name says this, or -1.
-    int renamedCell = -1;
-    bool renamesSelectedBox = false;
-};
 
 // The names of the elements that show the game's state; the other elements keep theirs (AccessibleNames).
 struct SpokenForm {
@@ -41,6 +31,6 @@ struct SpokenForm {
 // selection (the selected tile, also the one selected before), the answer shown or hidden by its button, a miss with its new
 // count, the message line where an operation wrote it (even with the message it had: a set-up over a set-up, which
 // resets the board and the count, is news), and a problem number that ▲ or ▼ wrote. The clock's ticks are no news.
-QList<SpokenNews> newsBetween(const GameState &shown, const GameState &now);
+QStringList newsBetween(const GameState &shown, const GameState &now);
 
 } // namespace selvarin

@@ -41,6 +41,9 @@ if orca.debug.debugFile:
 SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{[^']*'established'")
 ANSWER_SET_UP_PLACEMENTS = 20
 BURST_PLACEMENTS = 6
+# A block line's and a glyph store's names, which flat review does not read.
+LINE_NAMES = {"ja": "太線", "en": "Line"}
+STORE_NAMES = {"ja": "控え1の1", "en": "Store 1-1"}
 FLAT_REVIEW_PLACEMENTS = 3
 SPEECH_TIMEOUT = 30
 TICK_TIMEOUT = 10
@@ -254,6 +257,29 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         self.reader.press(self.reader.palette_slot(slot))
         return self.language.selected.format(self.language.names.tile_of(self.reader.palette_slot(slot).name))
 
+    def place_in_bursts(self, cells, indices, tiles, solution):
+        """Places the right tile in each of `indices`, BURST_PLACEMENTS at a time, each a selection and a press on the
+        cell with no wait between; checks that Orca tells every selection and placement once, in order, none
+        dropped. Returns what it spoke."""
+        names, language = self.language.names, self.language
+        everything = []
+        for first in range(0, len(indices), BURST_PLACEMENTS):
+            burst = indices[first:first + BURST_PLACEMENTS]
+            expected = []
+            for index in burst:
+                slot = tiles.index(solution[index])
+                expected += [language.selected.format(tiles[slot]), None]
+                self.reader.press(self.reader.palette_slot(slot))
+                self.reader.press(cells[index])
+            for position, index in enumerate(burst):
+                expected[2 * position + 1] = wait_for(
+                    lambda: cells[index].name if names.tile_of(cells[index].name) != names.empty else None,
+                    f"cell {index} to be filled")
+            spoken = self.orca.hear_up_to(expected[-1], f"the news of {len(burst)} placements")
+            self.assertEqual(language.news(spoken), expected)
+            everything += spoken
+        return everything
+
     def place(self, slot, cell, index):
         """Selects `slot` and presses board cell `cell` (number `index`), as a screen reader's user does, and returns
         the news of both: the selected tile, then the cell with its new tile."""
@@ -287,6 +313,8 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = orca.hear_up_to(language.limit, "the news of the set-up")
         say(f"after space on {set_up.name}: {spoken}")
         self.assertEqual(spoken[-2:], language.told(language.limit))
+        # Orca flashes a notification's text on the braille display, and keeps the same text in its list.
+        self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{language.limit}'"), "the set-up on the display")
         for button, number in ((names.up, 2), (names.down, 1)):
             self.tab_to(reader.named(button))
             key("space")
@@ -361,10 +389,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         # The busiest set-up: problem 2 over problem 1 with placements and the answer shown. The board cells are
         # renamed, the answer cells come and go quietly, and the news must not drown among them.
         placed = empty[:ANSWER_SET_UP_PLACEMENTS]
-        for index in placed:
-            news = self.place(tiles.index(solution[index]), cells[index], index)
-            spoken = orca.hear_up_to(news[-1], f"the news of the placement in cell {index}")
-            self.assertEqual(language.news(spoken), news)
+        self.place_in_bursts(cells, placed, tiles, solution)
         reader.press(reader.named(names.show_answer))
         spoken = orca.hear_up_to(language.answer_shown, "the news of the answer shown")
         self.assertEqual(language.news(spoken), [language.answer_shown])
@@ -374,16 +399,13 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         say(f"after problem 2 set up over the shown answer: {spoken}")
         self.assertEqual(language.news(spoken), [language.limit])
 
-        # Problem 2 played to the end, each placement heard before the next: the selection and the cell with its
-        # tile, each once; the last with the completion's time.
+        # Problem 2 played to the end in bursts: the selection and the cell with its tile, each once; the last with
+        # the completion's time.
         solution = self.read_solution()
         tiles = [names.tile_of(reader.palette_slot(slot).name) for slot in range(9)]
         cells = reader.cells()
         empty = [index for index, cell in enumerate(cells) if names.tile_of(cell.name) == names.empty]
-        for index in empty[:-1]:
-            news = self.place(tiles.index(solution[index]), cells[index], index)
-            spoken = orca.hear_up_to(news[-1], f"the news of the placement in cell {index}")
-            self.assertEqual(language.news(spoken), news)
+        self.place_in_bursts(cells, empty[:-1], tiles, solution)
         news = self.place(tiles.index(solution[empty[-1]]), cells[empty[-1]], empty[-1])
         spoken = orca.hear_until(lambda spoken: any(language.completion.search(line) for line in spoken),
                                  "the news of the completion")
@@ -410,12 +432,14 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = orca.hear_up_to(language.game_over, "the news of the tenth miss")
         say(f"after the tenth miss: {spoken}")
         self.assertEqual(spoken, language.told(language.game_over))
+        self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{language.game_over}'"), "game over on the display")
         reader.press(given)
         self.step_number(names.up, 3, "a click after the game is over")
 
     def test_results_of_clicks_are_heard_at_once_and_flat_review_clicks_place_once(self):
         reader, orca, language, names = self.reader, self.orca, self.language, self.language.names
-        self.step_number(names.down, 1, "the game before")
+        self.step_number(names.down, 2, "the game before")
+        self.step_number(names.down, 1, "nothing")
         reader.press(reader.named(names.set_up))
         spoken = orca.hear_up_to(language.limit, "the news of the set-up of problem 1")
         self.assertEqual(language.news(spoken), [language.limit])
@@ -427,31 +451,24 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         misses = int(reader.text_of(miss_box))
 
         # A burst of placements, each a selection and a press on the cell with no wait between: every piece of news is
-        # told once, in order, none dropped.
+        # told once, in order, none dropped; on the braille display too, where Orca flashes the same text.
         burst = empty[:BURST_PLACEMENTS]
-        expected = []
-        for index in burst:
-            expected += [language.selected.format(tiles[tiles.index(solution[index])]), None]
-            reader.press(reader.palette_slot(tiles.index(solution[index])))
-            reader.press(cells[index])
-        for position, index in enumerate(burst):
-            expected[2 * position + 1] = wait_for(
-                lambda: cells[index].name if names.tile_of(cells[index].name) != names.empty else None,
-                f"cell {index} to be filled")
-        spoken = orca.hear_up_to(expected[-1], "the news of the burst of placements")
+        spoken = self.place_in_bursts(cells, burst, tiles, solution)
         say(f"after a burst of {len(burst)} placements: {spoken}")
-        self.assertEqual(language.news(spoken), expected)
         self.assertEqual(int(reader.text_of(miss_box)), misses)
+        for news in language.news(spoken):
+            self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{news}'"), f"{news} on the braille display")
 
-        # A real click on a cell: it takes the keyboard focus, which Orca reads, and Orca says its new name.
+        # A real click on a cell: the news of the placement. The cell takes the keyboard focus, which Orca reads too,
+        # with its new name where the placement has come before Orca comes to the focus.
         index = empty[len(burst)]
-        self.select(tiles.index(solution[index]))
+        selection = self.select(tiles.index(solution[index]))
         click(reader.point_on_screen(cells[index]))
         name = wait_for(lambda: cells[index].name if names.tile_of(cells[index].name) != names.empty else None,
                         f"cell {index} to be filled")
-        spoken = orca.hear_up_to(name, "the new name of the clicked cell")
+        spoken = orca.hear_up_to(name, "the news of the clicked cell")
         say(f"after a selection and a click on {name}: {spoken}")
-        self.assertEqual(spoken.count(name), 1, spoken)
+        self.assertEqual(language.news(spoken), [selection, name])
         self.assertFalse([line for line in spoken if line.startswith(language.miss(1)[:4])], spoken)
 
         # Orca's own click (KP_Divide) on a cell that flat review shows, reached with the arrow keys: it places once,
@@ -472,8 +489,9 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             key("KP_Divide")
             name = wait_for(lambda: cells[target].name if names.tile_of(cells[target].name) != names.empty
                             else None, f"cell {target} to be filled")
-            spoken = orca.hear_up_to(name, f"the new name of cell {target}")
+            spoken = orca.hear_up_to(name, f"the news of cell {target}")
             say(f"KP_Divide on cell {target}: {spoken}")
+            self.assertEqual(language.news(spoken), [name])
         # Orca handles one key at a time, its click's retries included: once it reads where Left goes, every retry
         # has reached the game.
         key("Left")
@@ -483,6 +501,32 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         self.assertEqual(int(reader.text_of(miss_box)), misses)
         for target in targets:
             self.assertEqual(names.tile_of(cells[target].name), solution[target])
+
+        # Down to the palette: flat review's line there holds the tiles and the selected tile, no glyph store or block
+        # line, and with the answer shown a board row reads the answer in its empty cells.
+        at -= 1
+        while at < 72:
+            key("Down")
+            at += 9
+            orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
+                            f"Orca to read cell {at}")
+        key("Down")
+        slot = reader.palette_slot(at % 9)
+        orca.hear_until(lambda spoken: any(slot.name in line for line in spoken), "Orca to read the palette slot")
+        key("KP_Up")
+        line = orca.hear_until(lambda spoken: any(slot.name in line for line in spoken), "flat review's line")
+        say(f"flat review on the palette: {line}")
+        decoration = (LINE_NAMES[LANGUAGE], STORE_NAMES[LANGUAGE])
+        self.assertFalse([part for part in decoration if any(part in spoken for spoken in line)], line)
+        reader.press(reader.named(names.show_answer))
+        orca.hear_up_to(language.answer_shown, "the news of the answer shown")
+        # Flat review keeps the words it found when it started; a move of the focus starts it afresh.
+        key("Up")
+        orca.hear_until(lambda spoken: any(cells[at].name in line for line in spoken), f"Orca to read cell {at}")
+        key("KP_Up")
+        spoken = orca.hear_until(lambda spoken: spoken, "flat review to read the bottom row")
+        say(f"flat review of the bottom row with the answer shown: {spoken}")
+        self.assertTrue(any(names.answer.search(line) for line in spoken), spoken)
 
 if __name__ == "__main__":
     SELVARIN = sys.argv.pop(1)

@@ -112,6 +112,7 @@ private slots:
     void decorationIsLeftOutOfWhatShows();
     void notificationsCarryTheirNewsInAShowingLabel();
     void textBoxesAreReadByTheirOwnText();
+    void textBoxTakesTheFocusQuietly();
     void pressActionIsTheClick_data();
     void pressActionIsTheClick();
     void onlyBoxesThatReactToClicksOfferPress();
@@ -371,7 +372,7 @@ void FormAccessibilityTest::decorationIsLeftOutOfWhatShows()
 // the news is a showing static text inside a hidden notification that has no name.
 void FormAccessibilityTest::notificationsCarryTheirNewsInAShowingLabel()
 {
-    FormFixture fixture(QLocale(QLocale::English));
+    FormFixture fixture{QLocale(QLocale::English)};
     recorded([&] { fixture.setUp(1); });
     QCOMPARE(notificationsShown.size(), 1);
     QWidget *notification = fixture.form().findChild<QWidget *>(notificationsShown.first());
@@ -399,6 +400,19 @@ void FormAccessibilityTest::textBoxesAreReadByTheirOwnText()
     QCOMPARE(missBox->text(QAccessible::Value), QStringLiteral("7"));
     QVERIFY(fixture.tick());
     QCOMPARE(interfaceOf(fixture.element("Text3"))->text(QAccessible::Value), QStringLiteral(" 0: 0: 1"));
+}
+
+// Tab selects a text box's whole text; a screen reader told of that selection read the text before the box and again
+// with it. Only the focus is told, and the box reads its text with it.
+void FormAccessibilityTest::textBoxTakesTheFocusQuietly()
+{
+    FormFixture fixture;
+    fixture.setUp(1);
+    fixture.element("Text2")->setFocus();
+    const QStringList heard = recorded([&] { QTest::keyClick(fixture.element("Text2"), Qt::Key_Tab); });
+    QCOMPARE(QApplication::focusWidget(), fixture.element("Text3"));
+    QVERIFY(fixture.element<QLineEdit>("Text3")->hasSelectedText());
+    QCOMPARE(heard.filter(QStringLiteral("Text3")), QStringList{});
 }
 
 void FormAccessibilityTest::pressActionIsTheClick_data()
@@ -473,15 +487,15 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
     };
     const QLocale japanese(QLocale::Japanese);
     const QLocale english(QLocale::English);
-    // A placement renames the cell, which the click gave the keyboard focus: a screen reader says that name change
-    // of the focused element itself, and the announcer does not say it again. A screen reader's press action
-    // leaves the focus where it was, and the announcer tells the placement.
+    // A placement renames the cell and is told, the cell with its new tile, whether the click gave it the keyboard
+    // focus or a screen reader's press left the focus where it was: Orca 43 says no name change of a Qt element.
     QTest::newRow("selection") << japanese << "select"
                                << QStringList{QStringLiteral(u"Picture2_9 name 選択した漢字　學（まなぶ）")}
                                       + news(u"選択した漢字　學（まなぶ）");
     QTest::newRow("the tile selected again") << japanese << "selectAgain" << news(u"選択した漢字　説（よろこぶ）");
     QTest::newRow("placement") << japanese << "place"
-                               << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）")};
+                               << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）")}
+                                      + news(u"1行3列　説（よろこぶ）");
     QTest::newRow("placement by press action")
         << japanese << "pressPlace"
         << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）")} + news(u"1行3列　説（よろこぶ）");
@@ -497,7 +511,7 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
     QTest::newRow("completion") << japanese << "complete"
                                 << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦（また）"),
                                                QStringLiteral(u"Label3 name メッセージ　正解です。時間は1秒でした。")}
-                                       + news(u"正解です。時間は1秒でした。");
+                                       + news(u"9行8列　亦（また）　正解です。時間は1秒でした。");
     // A click on the full board is a miss that writes the completion report again: both are told, as one.
     QTest::newRow("click on the completed board")
         << japanese << "clickCompleted" << news(u"お手つき1回　正解です。時間は1秒でした。");
@@ -520,7 +534,7 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
         << english << "complete"
         << QStringList{QStringLiteral(u"Picture1_79 name Row 9, column 8: also (亦)"),
                        QStringLiteral(u"Label3 name Message: Solved. Your time was 1 second.")}
-               + news(u"Solved. Your time was 1 second.");
+               + news(u"Row 9, column 8: also (亦) Solved. Your time was 1 second.");
 }
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
@@ -596,13 +610,13 @@ void FormAccessibilityTest::everyEventIsToldOnce_data()
                                                  << QStringList{limit, QStringLiteral(u"お手つき1回")};
     QTest::newRow("two misses") << setUp << QStringList{QStringLiteral("miss"), QStringLiteral("miss")}
                                 << QStringList{QStringLiteral(u"お手つき1回"), QStringLiteral(u"お手つき2回")};
-    // The clicked cell says its own new name; the ticks say nothing.
+    // The ticks say nothing.
     QTest::newRow("play")
         << setUp
         << QStringList{QStringLiteral("selectSame"), QStringLiteral("place"), QStringLiteral("answer"),
                        QStringLiteral("answer"), QStringLiteral("tick"), QStringLiteral("tick")}
-        << QStringList{QStringLiteral(u"選択した漢字　説（よろこぶ）"), QStringLiteral(u"解答を表示"),
-                       QStringLiteral(u"解答を非表示")};
+        << QStringList{QStringLiteral(u"選択した漢字　説（よろこぶ）"), QStringLiteral(u"1行3列　説（よろこぶ）"),
+                       QStringLiteral(u"解答を表示"), QStringLiteral(u"解答を非表示")};
     QTest::newRow("a selection and a miss in turn")
         << setUp << QStringList{QStringLiteral("selectOther"), QStringLiteral("place"), QStringLiteral("selectSame")}
         << QStringList{QStringLiteral(u"選択した漢字　乎（や）"), QStringLiteral(u"お手つき1回"),
