@@ -282,12 +282,12 @@ class Durations:
 
 
 def kind_of(line, speech, language):
-    """What an utterance of Orca's was, to sum the speech by: a name of where the focus went (or of the cell that a
-    where-am-I read), the word that says a notification, a piece of news, the name of a key that Orca echoes (Orca
-    says those with a blank after them), or any other text as itself."""
+    """What an utterance of Orca's was, to sum the speech by: a name of where the focus went (or of a cell that a
+    placement's news or a where-am-I read), the word that says a notification, a piece of news, the name of a key
+    that Orca echoes (Orca says those with a blank after them), or any other text as itself."""
     position = speech.position(line)
     if position and not speech.selected.search(line):
-        return "names of cells" if position[0] == "cell" else "names of palette slots"
+        return "names of cells (a placement's news too)" if position[0] == "cell" else "names of palette slots"
     if line.strip(" .。") == language.notification:
         return "the word notification"
     if speech.selected.search(line) or speech.miss.search(line) or language.completion.search(line) \
