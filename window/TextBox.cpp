@@ -1,9 +1,6 @@
 // The text box's focus, told once.
 #include "TextBox.h"
 
-#include "Announcer.h"
-
-#include <optional>
 
 namespace selvarin {
 
@@ -12,9 +9,21 @@ TextBox::TextBox(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 void TextBox::focusInEvent(QFocusEvent *event)
 {
     std::optional<Announcer::Hush> hush;
+    hushIn(hush);
+    QLineEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    std::optional<Announcer::Hush> hush;
+    hushIn(hush);
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::hushIn(std::optional<Announcer::Hush> &hush)
+{
     if (auto *announcer = window()->findChild<Announcer *>())
         hush.emplace(*announcer, *this);
-    QLineEdit::focusInEvent(event);
 }
 
 } // namespace selvarin

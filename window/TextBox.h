@@ -1,13 +1,18 @@
 // The window's one-line text box: a line edit that a screen reader hears once when it takes the focus.
 #pragma once
 
+#include "Announcer.h"
+
 #include <QLineEdit>
+
+#include <optional>
 
 namespace selvarin {
 
 // Taking the focus by Tab, a line edit selects its whole text, and Orca 43 read out that selection (the text and
-// "selected") before the box itself (its name, its text and "selected" again). The selection is kept from screen
-// readers while the box takes the focus; it still shows, and the box's own focus event tells its text once.
+// "selected") before the box itself (its name, its text and "selected" again); leaving it, the line edit drops the
+// selection, which Orca read out as "Text unselected" before the next element. The selection's coming and going is
+// kept from screen readers; it still shows, and the box's own focus event tells its text once.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
@@ -16,6 +21,11 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // Puts the announcer's hush over this box into `hush`, if the window has an announcer.
+    void hushIn(std::optional<Announcer::Hush> &hush);
 };
 
 } // namespace selvarin

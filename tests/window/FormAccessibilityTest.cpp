@@ -413,6 +413,10 @@ void FormAccessibilityTest::textBoxTakesTheFocusQuietly()
     QCOMPARE(QApplication::focusWidget(), fixture.element("Text3"));
     QVERIFY(fixture.element<QLineEdit>("Text3")->hasSelectedText());
     QCOMPARE(heard.filter(QStringLiteral("Text3")), QStringList{});
+    // Leaving it, the box drops its selection quietly too.
+    const QStringList left = recorded([&] { QTest::keyClick(fixture.element("Text3"), Qt::Key_Tab); });
+    QVERIFY(!fixture.element<QLineEdit>("Text3")->hasSelectedText());
+    QCOMPARE(left.filter(QStringLiteral("Text3")), QStringList{});
 }
 
 void FormAccessibilityTest::pressActionIsTheClick_data()
