@@ -107,11 +107,15 @@ QString kanjiOf(Glyph glyph)
     return QString::fromUcs4(&kanji, 1);
 }
 
-// A tile with a picture: its name beside its kanji.
+// A tile with a picture: its name, and beside it its kanji where the language's voices read one. English voices
+// say any kanji as "Chinese letter", a second spent on every cell heard, and the English name tells the tile apart
+// alone.
 QString tileOf(Glyph glyph)
 {
-    return AccessibleNames::tr("%1 (%2)", "a tile: its name, then its kanji")
-        .arg(translated(TileNames[glyph.set - 1][glyph.index]), kanjiOf(glyph));
+    const QString form = AccessibleNames::tr(
+        "%1", "a tile: %1 its name; a translation may add %2, its kanji, where the language's voices read kanji");
+    const QString name = translated(TileNames[glyph.set - 1][glyph.index]);
+    return form.contains(QLatin1String("%2")) ? form.arg(name, kanjiOf(glyph)) : form.arg(name);
 }
 
 QString shownTile(const Tile &tile)

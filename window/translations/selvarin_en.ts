@@ -179,8 +179,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <comment>a tile: its name, then its kanji</comment>
+        <source>%1</source>
+        <comment>a tile: %1 its name; a translation may add %2, its kanji, where the language&apos;s voices read kanji</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>

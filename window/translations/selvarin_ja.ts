@@ -179,8 +179,8 @@
         <translation>問題番号を減らす</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <comment>a tile: its name, then its kanji</comment>
+        <source>%1</source>
+        <comment>a tile: %1 its name; a translation may add %2, its kanji, where the language&apos;s voices read kanji</comment>
         <translation>%2（%1）</translation>
     </message>
     <message>
