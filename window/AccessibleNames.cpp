@@ -178,7 +178,7 @@ QString AccessibleNames::fixedElement(const QString &name, int member)
     if (name == QLatin1String(ElementName::Picture7) || name == QLatin1String(ElementName::Picture8))
         return glyphStore(Glyph::of(name == QLatin1String(ElementName::Picture7) ? 1 : 2, member));
     if (name == QLatin1String(ElementName::Picture3))
-        return tr("Answer for row %1, column %2", "an answer cell, reached by Tab while the answer is shown")
+        return tr("Answer for row %1 column %2", "an answer cell, reached by Tab while the answer is shown")
             .arg(rowOf(member))
             .arg(columnOf(member));
     for (const FixedName &fixed : FixedNames)
@@ -197,14 +197,14 @@ QString AccessibleNames::fixedDescription(const QString &name)
 
 QString AccessibleNames::boardCell(int cell, const Tile &tile)
 {
-    return tr("Row %1, column %2: %3", "a board cell").arg(rowOf(cell)).arg(columnOf(cell)).arg(shownTile(tile));
+    return tr("Row %1 column %2: %3", "a board cell").arg(rowOf(cell)).arg(columnOf(cell)).arg(shownTile(tile));
 }
 
 QString AccessibleNames::shownAnswer(int cell, const Tile &tile)
 {
     if (!PictureNames::hasPicture(tile.glyph))
         return boardCell(cell, tile);
-    return tr("Answer for row %1, column %2: %3", "a board cell while the answer is shown over it")
+    return tr("Answer for row %1 column %2: %3", "a board cell while the answer is shown over it")
         .arg(rowOf(cell))
         .arg(columnOf(cell))
         .arg(tileOf(tile.glyph));

@@ -103,8 +103,8 @@ LANGUAGES = {
         answer_shown="Answer shown.", answer_hidden="Answer hidden.", selected="Selected tile: {}",
         game_over="Miss number 10. Ten misses: the game is over. Set up a problem to start again.",
         completion="Solved. Your time was (([0-9]+ hours?, )?[0-9]+ minutes? and )?[0-9]+ seconds?\\.",
-        first_cell="Row 1, column 1: not set up",
-        board_row="Row ([1-9]), column 1: [^:]+( Row \\1, column [2-9]: [^:]+){8}",
+        first_cell="Row 1 column 1: not set up",
+        board_row="Row ([1-9]) column 1: [^:]+( Row \\1 column [2-9]: [^:]+){8}",
         time_box="Elapsed time (hours:minutes:seconds)"),
 }
 

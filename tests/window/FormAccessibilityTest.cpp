@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(QLocale)
 
 namespace {
 
-// Row 1, column 3: problem 1 leaves it empty, and its solution is 説, palette slot 7.
+// Row 1 column 3: problem 1 leaves it empty, and its solution is 説, palette slot 7.
 constexpr int PlayedCell = 2;
 
 QAccessibleInterface *interfaceOf(QWidget *widget) { return QAccessible::queryAccessibleInterface(widget); }
@@ -218,8 +218,8 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     // A notification's news is the text in it; a name of its own would be said before every piece of news.
     row(japanese, "announcer", "Announcer_0", QAccessible::Notification, u"");
 
-    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"Row 5, column 6: not set up");
-    row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9, column 9");
+    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"Row 5 column 6: not set up");
+    row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9 column 9");
     row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"Tile 1: learn");
     row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"Tile 9: question");
     row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"Selected tile: none");
@@ -524,8 +524,8 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
                                               + news(u"Selected tile: learn");
     QTest::newRow("English placement by press action")
         << english << "pressPlace"
-        << QStringList{QStringLiteral(u"Picture1_2 name Row 1, column 3: delight")}
-               + news(u"Row 1, column 3: delight");
+        << QStringList{QStringLiteral(u"Picture1_2 name Row 1 column 3: delight")}
+               + news(u"Row 1 column 3: delight");
     QTest::newRow("English number stepped up") << english << "up"
                                                << QStringList{QStringLiteral("Text1 text 2")} + news(u"Problem number 2");
     QTest::newRow("English tenth miss")
@@ -534,9 +534,9 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
                + news(u"Miss number 10. Ten misses: the game is over. Set up a problem to start again.");
     QTest::newRow("English completion")
         << english << "complete"
-        << QStringList{QStringLiteral(u"Picture1_79 name Row 9, column 8: also"),
+        << QStringList{QStringLiteral(u"Picture1_79 name Row 9 column 8: also"),
                        QStringLiteral(u"Label3 name Message: Solved. Your time was 1 second.")}
-               + news(u"Row 9, column 8: also Solved. Your time was 1 second.");
+               + news(u"Row 9 column 8: also Solved. Your time was 1 second.");
 }
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
@@ -580,7 +580,7 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
         fixture.element("Text3")->setFocus();
         run = [&] { QTest::keyClicks(fixture.element("Text3"), QStringLiteral("7")); };
     } else if (operation == QLatin1String("complete") || operation == QLatin1String("clickCompleted")) {
-        // Row 9, column 8 is the last cell that problem 1 leaves empty.
+        // Row 9 column 8 is the last cell that problem 1 leaves empty.
         const int last = 79;
         for (int cell = 0; cell < last; ++cell)
             if (problem(1).GivenTable[cell] == 0)

@@ -250,7 +250,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1 column %2: %3</source>
         <comment>a board cell</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -320,12 +320,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer for row %1, column %2</source>
+        <source>Answer for row %1 column %2</source>
         <comment>an answer cell, reached by Tab while the answer is shown</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer for row %1, column %2: %3</source>
+        <source>Answer for row %1 column %2: %3</source>
         <comment>a board cell while the answer is shown over it</comment>
         <translation type="unfinished"></translation>
     </message>

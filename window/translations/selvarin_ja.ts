@@ -247,7 +247,7 @@
         <translation>Quenmaroギャラリー&#x3000;Selvarin</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1 column %2: %3</source>
         <comment>a board cell</comment>
         <translation>%1行%2列&#x3000;%3</translation>
     </message>
@@ -317,12 +317,12 @@
         <translation>筆で書いた「學」の字と赤い落款、夕日、松と山並み</translation>
     </message>
     <message>
-        <source>Answer for row %1, column %2</source>
+        <source>Answer for row %1 column %2</source>
         <comment>an answer cell, reached by Tab while the answer is shown</comment>
         <translation>%1行%2列の答え</translation>
     </message>
     <message>
-        <source>Answer for row %1, column %2: %3</source>
+        <source>Answer for row %1 column %2: %3</source>
         <comment>a board cell while the answer is shown over it</comment>
         <translation>%1行%2列の答え&#x3000;%3</translation>
     </message>
