@@ -67,7 +67,7 @@ class Speech:
 
 
 SPEECH = {
-    "en": Speech("en", cell=r"Row ([1-9]), column ([1-9])", slot=r"Tile ([1-9])", selected=r"Selected tile",
+    "en": Speech("en", cell=r"Row ([1-9]) column ([1-9])", slot=r"Tile ([1-9])", selected=r"Selected tile",
                  miss=r"Miss number [0-9]+"),
     "ja": Speech("ja", cell=r"([1-9])行([1-9])列", slot=r"使用する漢字([1-9])", selected=r"選択した漢字",
                  miss=r"お手つき[0-9]+回"),

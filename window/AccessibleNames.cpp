@@ -107,11 +107,15 @@ QString kanjiOf(Glyph glyph)
     return QString::fromUcs4(&kanji, 1);
 }
 
-// A tile with a picture: its name beside its kanji.
+// A tile with a picture: its name, and beside it its kanji where the language's voices read one. English voices
+// say any kanji as "Chinese letter", a second spent on every cell heard, and the English name tells the tile apart
+// alone.
 QString tileOf(Glyph glyph)
 {
-    return AccessibleNames::tr("%1 (%2)", "a tile: its name, then its kanji")
-        .arg(translated(TileNames[glyph.set - 1][glyph.index]), kanjiOf(glyph));
+    const QString form = AccessibleNames::tr(
+        "%1", "a tile: %1 its name; a translation may add %2, its kanji, where the language's voices read kanji");
+    const QString name = translated(TileNames[glyph.set - 1][glyph.index]);
+    return form.contains(QLatin1String("%2")) ? form.arg(name, kanjiOf(glyph)) : form.arg(name);
 }
 
 QString shownTile(const Tile &tile)
@@ -174,7 +178,7 @@ QString AccessibleNames::fixedElement(const QString &name, int member)
     if (name == QLatin1String(ElementName::Picture7) || name == QLatin1String(ElementName::Picture8))
         return glyphStore(Glyph::of(name == QLatin1String(ElementName::Picture7) ? 1 : 2, member));
     if (name == QLatin1String(ElementName::Picture3))
-        return tr("Answer for row %1, column %2", "an answer cell, reached by Tab while the answer is shown")
+        return tr("Answer for row %1 column %2", "an answer cell, reached by Tab while the answer is shown")
             .arg(rowOf(member))
             .arg(columnOf(member));
     for (const FixedName &fixed : FixedNames)
@@ -193,14 +197,14 @@ QString AccessibleNames::fixedDescription(const QString &name)
 
 QString AccessibleNames::boardCell(int cell, const Tile &tile)
 {
-    return tr("Row %1, column %2: %3", "a board cell").arg(rowOf(cell)).arg(columnOf(cell)).arg(shownTile(tile));
+    return tr("Row %1 column %2: %3", "a board cell").arg(rowOf(cell)).arg(columnOf(cell)).arg(shownTile(tile));
 }
 
 QString AccessibleNames::shownAnswer(int cell, const Tile &tile)
 {
     if (!PictureNames::hasPicture(tile.glyph))
         return boardCell(cell, tile);
-    return tr("Answer for row %1, column %2: %3", "a board cell while the answer is shown over it")
+    return tr("Answer for row %1 column %2: %3", "a board cell while the answer is shown over it")
         .arg(rowOf(cell))
         .arg(columnOf(cell))
         .arg(tileOf(tile.glyph));

@@ -103,8 +103,8 @@ LANGUAGES = {
         answer_shown="Answer shown.", answer_hidden="Answer hidden.", selected="Selected tile: {}",
         game_over="Miss number 10. Ten misses: the game is over. Set up a problem to start again.",
         completion="Solved. Your time was (([0-9]+ hours?, )?[0-9]+ minutes? and )?[0-9]+ seconds?\\.",
-        first_cell="Row 1, column 1: not set up",
-        board_row="Row ([1-9]), column 1: [^:]+( Row \\1, column [2-9]: [^:]+){8}",
+        first_cell="Row 1 column 1: not set up",
+        board_row="Row ([1-9]) column 1: [^:]+( Row \\1 column [2-9]: [^:]+){8}",
         time_box="Elapsed time (hours:minutes:seconds)"),
 }
 
@@ -255,7 +255,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
     def select(self, slot):
         """Selects palette slot `slot` with its press action; returns the news that tells it."""
         self.reader.press(self.reader.palette_slot(slot))
-        return self.language.selected.format(self.language.names.tile_of(self.reader.palette_slot(slot).name))
+        return said(self.language.selected.format(self.language.names.tile_of(self.reader.palette_slot(slot).name)))
 
     def place_in_bursts(self, cells, indices, tiles, solution):
         """Places the right tile in each of `indices`, BURST_PLACEMENTS at a time, each a selection and a press on the
@@ -268,13 +268,13 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             expected = []
             for index in burst:
                 slot = tiles.index(solution[index])
-                expected += [language.selected.format(tiles[slot]), None]
+                expected += [said(language.selected.format(tiles[slot])), None]
                 self.reader.press(self.reader.palette_slot(slot))
                 self.reader.press(cells[index])
             for position, index in enumerate(burst):
-                expected[2 * position + 1] = wait_for(
+                expected[2 * position + 1] = said(wait_for(
                     lambda: cells[index].name if names.tile_of(cells[index].name) != names.empty else None,
-                    f"cell {index} to be filled")
+                    f"cell {index} to be filled"))
             spoken = self.orca.hear_up_to(expected[-1], f"the news of {len(burst)} placements")
             self.assertEqual(language.news(spoken), expected)
             everything += spoken
@@ -287,7 +287,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         self.reader.press(cell)
         name = wait_for(lambda: cell.name if self.language.names.tile_of(cell.name) != self.language.names.empty
                         else None, f"cell {index} to be filled")
-        return [selection, name]
+        return [selection, said(name)]
 
     def click_quickly(self, first, second):
         """Clicks `first` and then `second` with the mouse, 20 ms apart, through the X server."""
@@ -414,7 +414,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         told = language.news(spoken)
         self.assertEqual(len(told), 2, told)
         self.assertEqual(told[0], news[0])
-        self.assertRegex(told[1], f"^{re.escape(news[1])}[ \u3000]{language.completion.pattern}$")
+        self.assertRegex(told[1], f"^{re.escape(cells[empty[-1]].name)}[ \u3000]{language.completion.pattern}$")
 
         # A new game, lost: each miss with its count, the tenth with the end of the game; a click after it is no news.
         self.step_number(names.up, 3, "the completion")
@@ -456,8 +456,10 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = self.place_in_bursts(cells, burst, tiles, solution)
         say(f"after a burst of {len(burst)} placements: {spoken}")
         self.assertEqual(int(reader.text_of(miss_box)), misses)
+        # The display shows each as the game told it, without the full stop that Orca speaks after a last word.
         for news in language.news(spoken):
-            self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{news}'"), f"{news} on the braille display")
+            shown = news.removesuffix(".")
+            self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{shown}'"), f"{shown} on the braille display")
 
         # A real click on a cell: the news of the placement. The cell takes the keyboard focus, which Orca reads too,
         # with its new name where the placement has come before Orca comes to the focus.
@@ -466,9 +468,9 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         click(reader.point_on_screen(cells[index]))
         name = wait_for(lambda: cells[index].name if names.tile_of(cells[index].name) != names.empty else None,
                         f"cell {index} to be filled")
-        spoken = orca.hear_up_to(name, "the news of the clicked cell")
+        spoken = orca.hear_up_to(said(name), "the news of the clicked cell")
         say(f"after a selection and a click on {name}: {spoken}")
-        self.assertEqual(language.news(spoken), [selection, name])
+        self.assertEqual(language.news(spoken), [selection, said(name)])
         self.assertFalse([line for line in spoken if line.startswith(language.miss(1)[:4])], spoken)
 
         # Orca's own click (KP_Divide) on a cell that flat review shows, reached with the arrow keys: it places once,
@@ -489,9 +491,9 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             key("KP_Divide")
             name = wait_for(lambda: cells[target].name if names.tile_of(cells[target].name) != names.empty
                             else None, f"cell {target} to be filled")
-            spoken = orca.hear_up_to(name, f"the news of cell {target}")
+            spoken = orca.hear_up_to(said(name), f"the news of cell {target}")
             say(f"KP_Divide on cell {target}: {spoken}")
-            self.assertEqual(language.news(spoken), [name])
+            self.assertEqual(language.news(spoken), [said(name)])
         # Orca handles one key at a time, its click's retries included: once it reads where Left goes, every retry
         # has reached the game.
         key("Left")

@@ -51,7 +51,7 @@ class Names:
 JAPANESE = Names(cell="([1-9])行([1-9])列\u3000(.+)", answer="([1-9])行([1-9])列の答え\u3000(.+)", empty="空き",
                  set_up="問題セット", show_answer="解答を見る", up="問題番号を増やす", down="問題番号を減らす",
                  miss_box="お手つき回数（回）", time_box="経過時間（.+）", palette_slot="使用する漢字{}\u3000.+")
-ENGLISH = Names(cell="Row ([1-9]), column ([1-9]): (.+)", answer="Answer for row ([1-9]), column ([1-9]): (.+)",
+ENGLISH = Names(cell="Row ([1-9]) column ([1-9]): (.+)", answer="Answer for row ([1-9]) column ([1-9]): (.+)",
                 empty="empty", set_up="Set up the problem", show_answer="Show or hide the answer",
                 up="Problem number up", down="Problem number down", miss_box="Misses so far",
                 time_box="Elapsed time \\(.+\\)", palette_slot="Tile {}: .+")

@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(QLocale)
 
 namespace {
 
-// Row 1, column 3: problem 1 leaves it empty, and its solution is 説, palette slot 7.
+// Row 1 column 3: problem 1 leaves it empty, and its solution is 説, palette slot 7.
 constexpr int PlayedCell = 2;
 
 QAccessibleInterface *interfaceOf(QWidget *widget) { return QAccessible::queryAccessibleInterface(widget); }
@@ -218,10 +218,10 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     // A notification's news is the text in it; a name of its own would be said before every piece of news.
     row(japanese, "announcer", "Announcer_0", QAccessible::Notification, u"");
 
-    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"Row 5, column 6: not set up");
-    row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9, column 9");
-    row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"Tile 1: learn (學)");
-    row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"Tile 9: question (乎)");
+    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"Row 5 column 6: not set up");
+    row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9 column 9");
+    row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"Tile 1: learn");
+    row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"Tile 9: question");
     row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"Selected tile: none");
     row(english, "glyph store of problem 2", "Picture8_8", QAccessible::Graphic, u"Store 2-9");
     row(english, "blank-glyph source", "Picture9", QAccessible::Graphic, u"Blank");
@@ -265,10 +265,8 @@ void FormAccessibilityTest::everythingIsSaidInTheSpokenLanguage_data()
                               << QRegularExpression(QStringLiteral("Selvarin|Quenmaro|MIT|https://example.org/selvarin/"
                                                                    "|selvarin@example.org"))
                               << latin;
-    // In English, a kanji only beside the name of its tile, and the one drawn on the cover.
-    QTest::newRow("English") << QLocale(QLocale::English)
-                             << QRegularExpression(QStringLiteral("\\([學而時習之不亦説乎温故知新可以爲師]\\)$|kanji 學"))
-                             << japanese;
+    // In English, a kanji only in the description of the cover, which shows it: a tile is said by its name alone.
+    QTest::newRow("English") << QLocale(QLocale::English) << QRegularExpression(QStringLiteral("kanji 學")) << japanese;
 }
 
 // A text left out of a translation is said in its source language: no name or news of a whole game may be.
@@ -522,12 +520,12 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
 
     QTest::newRow("English miss") << english << "miss" << news(u"Miss number 1.");
     QTest::newRow("English selection") << english << "select"
-                                       << QStringList{QStringLiteral(u"Picture2_9 name Selected tile: learn (學)")}
-                                              + news(u"Selected tile: learn (學)");
+                                       << QStringList{QStringLiteral(u"Picture2_9 name Selected tile: learn")}
+                                              + news(u"Selected tile: learn");
     QTest::newRow("English placement by press action")
         << english << "pressPlace"
-        << QStringList{QStringLiteral(u"Picture1_2 name Row 1, column 3: delight (説)")}
-               + news(u"Row 1, column 3: delight (説)");
+        << QStringList{QStringLiteral(u"Picture1_2 name Row 1 column 3: delight")}
+               + news(u"Row 1 column 3: delight");
     QTest::newRow("English number stepped up") << english << "up"
                                                << QStringList{QStringLiteral("Text1 text 2")} + news(u"Problem number 2");
     QTest::newRow("English tenth miss")
@@ -536,9 +534,9 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
                + news(u"Miss number 10. Ten misses: the game is over. Set up a problem to start again.");
     QTest::newRow("English completion")
         << english << "complete"
-        << QStringList{QStringLiteral(u"Picture1_79 name Row 9, column 8: also (亦)"),
+        << QStringList{QStringLiteral(u"Picture1_79 name Row 9 column 8: also"),
                        QStringLiteral(u"Label3 name Message: Solved. Your time was 1 second.")}
-               + news(u"Row 9, column 8: also (亦) Solved. Your time was 1 second.");
+               + news(u"Row 9 column 8: also Solved. Your time was 1 second.");
 }
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
@@ -582,7 +580,7 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
         fixture.element("Text3")->setFocus();
         run = [&] { QTest::keyClicks(fixture.element("Text3"), QStringLiteral("7")); };
     } else if (operation == QLatin1String("complete") || operation == QLatin1String("clickCompleted")) {
-        // Row 9, column 8 is the last cell that problem 1 leaves empty.
+        // Row 9 column 8 is the last cell that problem 1 leaves empty.
         const int last = 79;
         for (int cell = 0; cell < last; ++cell)
             if (problem(1).GivenTable[cell] == 0)

@@ -213,8 +213,8 @@ void SpokenNamesTest::tilesOfAProblemSoundApart()
     QCOMPARE(QSet<QString>(phonemes.begin(), phonemes.end()).size(), names.size());
 }
 
-// Under English, each name and piece of news is words that the English voice says: the one kanji beside a
-// tile's name, or on the cover, is the only thing it cannot say.
+// Under English, each name and piece of news is words that the English voice says: the kanji in the cover's
+// description is the only thing it cannot say.
 void SpokenNamesTest::englishIsSaidInWords()
 {
     FormFixture fixture{QLocale(QLocale::English)};

@@ -179,8 +179,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <comment>a tile: its name, then its kanji</comment>
+        <source>%1</source>
+        <comment>a tile: %1 its name; a translation may add %2, its kanji, where the language&apos;s voices read kanji</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -250,7 +250,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1 column %2: %3</source>
         <comment>a board cell</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -320,12 +320,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer for row %1, column %2</source>
+        <source>Answer for row %1 column %2</source>
         <comment>an answer cell, reached by Tab while the answer is shown</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer for row %1, column %2: %3</source>
+        <source>Answer for row %1 column %2: %3</source>
         <comment>a board cell while the answer is shown over it</comment>
         <translation type="unfinished"></translation>
     </message>

@@ -179,8 +179,8 @@
         <translation>問題番号を減らす</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <comment>a tile: its name, then its kanji</comment>
+        <source>%1</source>
+        <comment>a tile: %1 its name; a translation may add %2, its kanji, where the language&apos;s voices read kanji</comment>
         <translation>%2（%1）</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@
         <translation>Quenmaroギャラリー&#x3000;Selvarin</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1 column %2: %3</source>
         <comment>a board cell</comment>
         <translation>%1行%2列&#x3000;%3</translation>
     </message>
@@ -317,12 +317,12 @@
         <translation>筆で書いた「學」の字と赤い落款、夕日、松と山並み</translation>
     </message>
     <message>
-        <source>Answer for row %1, column %2</source>
+        <source>Answer for row %1 column %2</source>
         <comment>an answer cell, reached by Tab while the answer is shown</comment>
         <translation>%1行%2列の答え</translation>
     </message>
     <message>
-        <source>Answer for row %1, column %2: %3</source>
+        <source>Answer for row %1 column %2: %3</source>
         <comment>a board cell while the answer is shown over it</comment>
         <translation>%1行%2列の答え&#x3000;%3</translation>
     </message>
