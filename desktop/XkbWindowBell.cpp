@@ -6,10 +6,17 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-// XKB's header names a member `explicit`.
+// XKB's header names a member `explicit`, which C++ reads as the keyword: the macro renames it for the header alone.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit dont_use_cxx_explicit
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 namespace selvarin {
 
