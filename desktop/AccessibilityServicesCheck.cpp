@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstring>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -358,12 +357,11 @@ QByteArray displayAccessibilityBusAddress()
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return {};
-    const auto atom = ownedReply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, true, std::strlen(DisplayBusProperty), DisplayBusProperty), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const xcb_atom_t atom = atomOf(connection, internAtom(connection, DisplayBusProperty, true));
+    if (atom == XCB_ATOM_NONE)
         return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    return byteProperty(connection, root, atom->atom, XCB_ATOM_STRING, 128).value_or(QByteArray());
+    return byteProperty(connection, root, atom, XCB_ATOM_STRING, 128).value_or(QByteArray());
 }
 
 } // namespace selvarin

@@ -18,17 +18,6 @@ constexpr auto SoundThemeName = "Net/SoundThemeName";
 // Far more than any desktop publishes; the length is counted in four-byte units.
 constexpr uint32_t MaximumUnits = 64 * 1024;
 
-xcb_intern_atom_cookie_t internAtom(xcb_connection_t *connection, const QByteArray &name)
-{
-    return xcb_intern_atom(connection, false, uint16_t(name.size()), name.constData());
-}
-
-xcb_atom_t atomOf(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
-{
-    const auto reply = ownedReply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
-
 } // namespace
 
 DesktopSettings::DesktopSettings(QGuiApplication &application)

@@ -1,7 +1,18 @@
-// Reading an X window property as bytes.
+// Reading an X window property as bytes, and the atoms that name properties.
 #include "X11Property.h"
 
 namespace selvarin {
+
+xcb_intern_atom_cookie_t internAtom(xcb_connection_t *connection, const QByteArray &name, bool isOnlyIfExists)
+{
+    return xcb_intern_atom(connection, isOnlyIfExists, uint16_t(name.size()), name.constData());
+}
+
+xcb_atom_t atomOf(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
+{
+    const auto reply = ownedReply(xcb_intern_atom_reply(connection, cookie, nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
 
 std::optional<QByteArray> byteProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
                                        xcb_atom_t type, std::uint32_t maximumUnits)
