@@ -57,8 +57,16 @@ StartMessages::StartMessages()
 
 StartMessages::~StartMessages()
 {
-    if (!isHolding)
+    if (!std::exchange(isHolding, false))
         return;
+    // The toolkit's start never came to an end: what was held is dropped.
+    if (heldErrors >= 0)
+        ::close(heldErrors);
+    stopHolding();
+}
+
+void StartMessages::stopHolding()
+{
     giveBackStandardError();
     qInstallMessageHandler(previousHandler);
     holding = nullptr;
@@ -79,7 +87,7 @@ void StartMessages::toolkitStarted()
     if (!std::exchange(isHolding, false))
         return;
     const int errors = std::exchange(heldErrors, -1);
-    giveBackStandardError();
+    stopHolding();
     if (errors >= 0) {
         char buffer[4096];
         ::lseek(errors, 0, SEEK_SET);
@@ -87,8 +95,6 @@ void StartMessages::toolkitStarted()
             writeAll(STDERR_FILENO, buffer, size);
         ::close(errors);
     }
-    qInstallMessageHandler(previousHandler);
-    holding = nullptr;
     std::vector<HeldMessage> messages;
     {
         const std::lock_guard lock(mutex);

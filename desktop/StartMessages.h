@@ -43,6 +43,8 @@ private:
 
     static void hold(QtMsgType type, const QMessageLogContext &context, const QString &message);
     void giveBackStandardError();
+    // Gives back standard error and the message handler that was installed before.
+    void stopHolding();
 
     std::mutex mutex; // the toolkit's X thread may say something too
     std::vector<HeldMessage> held;
