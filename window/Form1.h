@@ -13,6 +13,7 @@
 #include "logic/Effects.h"
 #include "logic/Game.h"
 
+class QKeyEvent;
 class QTimer;
 
 namespace selvarin {
@@ -27,7 +28,7 @@ class Beeper;
 // whole period that has passed since the clock was started and not yet been counted. Clicks on the board, the
 // palette and the set-up and show-answer buttons are timed on `time` too, so that the game knows a screen reader's retry of a click from a new one; every
 // key and every click elsewhere is news to the game that the next click is new. The arrow keys move the focus over
-// the board and the palette (ArrowNavigation).
+// the board and the palette (ArrowNavigation), and letter keys on a board cell ask about the board (BoardKeys).
 class Form1 : public GameWindow, private Effects {
     Q_OBJECT
 
@@ -65,6 +66,8 @@ private:
     void aimTimer1AtNextTick();
     void connectEvents();
     void watchInput();
+    // Whether `event`, pressed on `focused`, was an arrow or a question key, now answered.
+    bool handleKey(QWidget *focused, const QKeyEvent &event);
     std::string numberText() const;
     void render();
 
