@@ -201,8 +201,10 @@ std::string Form1::numberText() const { return elements.Text1->text().toStdStrin
 // The picture first, then what screen readers are told of it.
 void Form1::render()
 {
-    renderer.render(game.state());
-    speaker.render(game.state());
+    const GameState *before = shown ? &*shown : nullptr;
+    renderer.render(before, game.state());
+    speaker.render(before, game.state());
+    shown = game.state();
 }
 
 } // namespace selvarin

@@ -13,6 +13,8 @@
 #include "logic/Effects.h"
 #include "logic/Game.h"
 
+#include <optional>
+
 class QKeyEvent;
 class QTimer;
 
@@ -81,6 +83,8 @@ private:
     Game game;
     // Tells screen readers the game's news; made after the elements, which it does not belong to.
     Announcer *announcer;
+    // The state last shown, which both renderers compare the next with; unset until the first render.
+    std::optional<GameState> shown;
     FormRenderer renderer;
     AccessibleRenderer speaker;
     ArrowNavigation arrows;
