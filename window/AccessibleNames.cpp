@@ -240,7 +240,9 @@ QString AccessibleNames::shownAnswer(int cell, const Tile &tile)
 QString AccessibleNames::paletteMember(int member, const Tile &tile)
 {
     if (member != SelectedBoxMember)
-        return tr("%2, tile %1", "a palette slot: its tile, then its number from 1").arg(member + 1).arg(shownTile(tile));
+        return tr("%2, tile %1", "a palette slot: its tile, then its number from 1")
+            .arg(member + 1)
+            .arg(shownTile(tile));
     if (!PictureNames::hasPicture(tile.glyph))
         return tr("nothing selected", "the selected-tile box before the first selection");
     return tr("%1 selected", "the selected-tile box").arg(AccessibleNames::tile(tile.glyph));
