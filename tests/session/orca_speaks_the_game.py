@@ -42,8 +42,8 @@ SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{[^']*'established'")
 ANSWER_SET_UP_PLACEMENTS = 20
 BURST_PLACEMENTS = 6
 # A block line's and a glyph store's names, which flat review does not read.
-LINE_NAMES = {"ja": "太線", "en": "Line"}
-STORE_NAMES = {"ja": "控え1の1", "en": "Store 1-1"}
+LINE_NAMES = {"ja": "ふとせん", "en": "Line"}
+STORE_NAMES = {"ja": "ひかえ1の1", "en": "Store 1-1"}
 FLAT_REVIEW_PLACEMENTS = 3
 SPEECH_TIMEOUT = 30
 TICK_TIMEOUT = 10
@@ -89,22 +89,22 @@ def said(text):
 LANGUAGES = {
     "ja": Language(
         locale="ja_JP.UTF-8", names=JAPANESE, notification="通知",
-        limit="お手つきは１０回までです。", miss="お手つき{}回", number="第{}問",
-        answer_shown="解答を表示", answer_hidden="解答を非表示", selected="選択した漢字　{}",
-        game_over="お手つき10回\u3000お手つきを１０回したのでやり直しです。",
-        completion="正解です。時間は(([0-9]+時間)?[0-9]+分)?[0-9]+秒でした。",
-        first_cell="1行1列\u3000未設定",
+        limit="おてつきは\u300010かいまでです。", miss="おてつき{}かい。", number="だい{}もん。",
+        answer_shown="こたえを\u3000だした。", answer_hidden="こたえを\u3000けした。", selected="{}を\u3000えらんだ。",
+        game_over="おてつき10かい。おてつきを\u300010かい\u3000したので\u3000やりなおしです。",
+        completion="せいかいです。じかんは\u3000(([0-9]+じかん)?[0-9]+ふん)?[0-9]+びょう\u3000でした。",
+        first_cell="みせってい\u30001の1",
         # Flat review reads a board row as the names of its nine cells.
-        board_row="([1-9])行1列\u3000\\S+( \\1行[2-9]列\u3000\\S+){8}",
-        time_box="経過時間（時:分:秒）"),
+        board_row="\\S+\u3000([1-9])の1( \\S+\u3000\\1の[2-9]){8}",
+        time_box="けいか\u3000じかん（じ、ふん、びょう）"),
     "en": Language(
         locale="en_US.UTF-8", names=ENGLISH, notification="notification",
-        limit="Up to ten misses are allowed.", miss="Miss number {}.", number="Problem number {}",
-        answer_shown="Answer shown.", answer_hidden="Answer hidden.", selected="Selected tile: {}",
-        game_over="Miss number 10. Ten misses: the game is over. Set up a problem to start again.",
+        limit="Up to ten misses are allowed.", miss="Miss {}.", number="Problem {}.",
+        answer_shown="Answer shown.", answer_hidden="Answer hidden.", selected="{} selected.",
+        game_over="Miss 10. Ten misses: the game is over. Set up a problem to start again.",
         completion="Solved. Your time was (([0-9]+ hours?, )?[0-9]+ minutes? and )?[0-9]+ seconds?\\.",
-        first_cell="Row 1 column 1: not set up",
-        board_row="Row ([1-9]) column 1: [^:]+( Row \\1 column [2-9]: [^:]+){8}",
+        first_cell="not set up, 1 1",
+        board_row="[^,]+, ([1-9]) 1( [^,]+, \\1 [2-9]){8}",
         time_box="Elapsed time (hours:minutes:seconds)"),
 }
 
@@ -410,11 +410,11 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = orca.hear_until(lambda spoken: any(language.completion.search(line) for line in spoken),
                                  "the news of the completion")
         say(f"after the last placement: {spoken}")
-        # The placement and the completion it makes are told as one.
+        # The placement and the completion it makes are told in one piece of news, as two sentences.
         told = language.news(spoken)
         self.assertEqual(len(told), 2, told)
         self.assertEqual(told[0], news[0])
-        self.assertRegex(told[1], f"^{re.escape(cells[empty[-1]].name)}[ \u3000]{language.completion.pattern}$")
+        self.assertRegex(told[1], f"^{re.escape(cells[empty[-1]].name)}(\\. |。){language.completion.pattern}$")
 
         # A new game, lost: each miss with its count, the tenth with the end of the game; a click after it is no news.
         self.step_number(names.up, 3, "the completion")
