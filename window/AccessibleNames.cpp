@@ -221,7 +221,7 @@ QString AccessibleNames::tile(Glyph glyph) { return translated(TileNames[glyph.s
 
 QString AccessibleNames::boardCell(int cell, const Tile &tile)
 {
-    return tr("%3, %1 %2", "a board cell: its tile (or empty), then its row and column")
+    return tr("%3 %1 %2", "a board cell: its tile (or empty), then its row and column")
         .arg(rowOf(cell))
         .arg(columnOf(cell))
         .arg(shownTile(tile));
@@ -231,7 +231,7 @@ QString AccessibleNames::shownAnswer(int cell, const Tile &tile)
 {
     if (!PictureNames::hasPicture(tile.glyph))
         return boardCell(cell, tile);
-    return tr("answer %3, %1 %2", "an empty board cell while the answer is shown over it: the answer, row, column")
+    return tr("answer %3 %1 %2", "an empty board cell while the answer is shown over it: the answer, row, column")
         .arg(rowOf(cell))
         .arg(columnOf(cell))
         .arg(AccessibleNames::tile(tile.glyph));
@@ -309,7 +309,7 @@ QString AccessibleNames::missing(Group kind, int cell, const QStringList &tiles)
         return fullGroup(kind).arg(group);
     if (tiles.size() == SlotCount)
         return emptyGroup(kind).arg(group);
-    return needingGroup(kind).arg(group).arg(tiles.join(tr(", ", "between the tiles of a list")));
+    return needingGroup(kind).arg(group).arg(tiles.join(tr(" ", "between the tiles of a list: a comma would add a pause after each")));
 }
 
 QString AccessibleNames::tilesLeft(Glyph selected, int left, int emptyCells)

@@ -40,9 +40,9 @@ public:
     // A tile holder's name: what it shows first, where it is after, since a player moving on cuts the rest short.
     // Without a picture, a holder says what its colour means: empty, or not set up (before the first set-up).
 
-    // Board cell `cell` (row × 9 + column): "learn, 3 5", 「まなぶ　3の5」.
+    // Board cell `cell` (row × 9 + column): "learn 3 5", 「まなぶ　3の5」.
     static QString boardCell(int cell, const Tile &tile);
-    // Empty board cell `cell` while the answer is shown over it, `tile` being its answer: "answer learn, 3 5";
+    // Empty board cell `cell` while the answer is shown over it, `tile` being its answer: "answer learn 3 5";
     // as boardCell where the answer has no picture (before the first set-up).
     static QString shownAnswer(int cell, const Tile &tile);
     // Palette member 0 to 8, a slot ("learn, tile 1"), or 9, the selected-tile box ("learn selected").
@@ -72,7 +72,7 @@ public:
     // the first set-up: notSetUp().
     static QString notSetUp();
     // What the group of `kind` through `cell` still misses, `tiles` being their names in palette order: "Row 3
-    // needs learn, time", or that it is full or empty.
+    // needs learn time", or that it is full or empty.
     static QString missing(Group kind, int cell, const QStringList &tiles);
     // How many of the `selected` tile are still to place and how many cells are empty.
     static QString tilesLeft(Glyph selected, int left, int emptyCells);

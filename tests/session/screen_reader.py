@@ -4,7 +4,7 @@
     reader = ScreenReader(session.accessible_application(game)[0])
     game, window, reader = start_game_with_screen_reader(session, selvarin_path)   # the bus, the game, its window
     start_game_with_screen_reader(session, selvarin_path, {"LANGUAGE": "en"}, ENGLISH)   # the game in English
-    reader.named("問題セット")                  # the one element with that name (a regular expression, whole name)
+    reader.named("もんだい　セット")                 # the one element with that name (a regular expression, whole name)
     reader.text_of(reader.named(MISS_BOX))
     reader.press(element)                       # its "Press" action, as a screen reader's user does
     reader.hear_until(predicate, "what")        # takes the events until predicate(events) holds
@@ -56,9 +56,9 @@ JAPANESE = Names(cell="(?P<tile>[^\u3000]+)\u3000(?P<row>[1-9])の(?P<column>[1-
                  set_up="もんだい\u3000セット", show_answer="かいとうを\u3000みる", up="もんだい\u3000ばんごうを\u3000ふやす",
                  down="もんだい\u3000ばんごうを\u3000へらす", miss_box="おてつきの\u3000かず", time_box="けいか\u3000じかん（.+）",
                  palette_slot=".+\u3000{}ばん")
-ENGLISH = Names(cell="(?!answer )(?P<tile>[^,]+), (?P<row>[1-9]) (?P<column>[1-9])",
-                answer="answer (?P<tile>[^,]+), (?P<row>[1-9]) (?P<column>[1-9])",
-                holder="(answer )?(?P<tile>[^,]+?)(, | selected$)",
+ENGLISH = Names(cell="(?!answer )(?P<tile>.+) (?P<row>[1-9]) (?P<column>[1-9])",
+                answer="answer (?P<tile>.+) (?P<row>[1-9]) (?P<column>[1-9])",
+                holder="(answer )?(?P<tile>.+?)( [1-9] [1-9]|, tile [1-9]| selected)$",
                 empty="empty", set_up="Set up the problem", show_answer="Show or hide the answer",
                 up="Problem number up", down="Problem number down", miss_box="Misses so far",
                 time_box="Elapsed time \\(.+\\)", palette_slot=".+, tile {}")

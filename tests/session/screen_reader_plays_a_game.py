@@ -64,7 +64,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
     def set_up_problem_1(self):
         """Presses the set-up button with problem 1 in the number box; returns the message line."""
         reader = self.reader
-        self.assertEqual(reader.text_of(reader.named("問題番号")), "1")
+        self.assertEqual(reader.text_of(reader.named("もんだい\u3000ばんごう")), "1")
         reader.press(reader.named(SET_UP))
         message = reader.named("メッセージ.*")
         miss_box = reader.named(MISS_BOX)
@@ -162,7 +162,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         heard = reader.hear_until(two_ticks_read, "two ticks of the clock, read from the time box")
         say(f"{time_box.name} {reader.text_of(time_box)} after two ticks, and the events heard: "
             + (", ".join(sorted({event[0] for event in heard})) or "none"))
-        self.assertEqual(time_box.name, "経過時間（時:分:秒）")
+        self.assertEqual(time_box.name, "けいか\u3000じかん（じ、ふん、びょう）")
         self.assertEqual([event[0] for event in heard], [])
 
     def test_4_double_click_is_one_click(self):

@@ -220,7 +220,7 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     // A notification's news is the text in it; a name of its own would be said before every piece of news.
     row(japanese, "announcer", "Announcer_0", QAccessible::Notification, u"");
 
-    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"not set up, 5 6");
+    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"not set up 5 6");
     row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9 column 9");
     row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"learn, tile 1");
     row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"question, tile 9");
@@ -523,8 +523,8 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
                                               + news(u"learn selected.");
     QTest::newRow("English placement by press action")
         << english << "pressPlace"
-        << QStringList{QStringLiteral(u"Picture1_2 name delight, 1 3")}
-               + news(u"delight, 1 3.");
+        << QStringList{QStringLiteral(u"Picture1_2 name delight 1 3")}
+               + news(u"delight 1 3.");
     QTest::newRow("English number stepped up") << english << "up"
                                                << QStringList{QStringLiteral("Text1 text 2")} + news(u"Problem 2.");
     QTest::newRow("English tenth miss")
@@ -533,9 +533,9 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
                + news(u"Miss 10. Ten misses: the game is over. Set up a problem to start again.");
     QTest::newRow("English completion")
         << english << "complete"
-        << QStringList{QStringLiteral(u"Picture1_79 name also, 9 8"),
+        << QStringList{QStringLiteral(u"Picture1_79 name also 9 8"),
                        QStringLiteral(u"Label3 name Message: Solved. Your time was 1 second.")}
-               + news(u"also, 9 8. Solved. Your time was 1 second.");
+               + news(u"also 9 8. Solved. Your time was 1 second.");
 }
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()

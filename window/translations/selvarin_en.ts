@@ -335,16 +335,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%3, %1 %2</source>
-        <comment>a board cell: its tile (or empty), then its row and column</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>answer %3, %1 %2</source>
-        <comment>an empty board cell while the answer is shown over it: the answer, row, column</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%2, tile %1</source>
         <comment>a palette slot: its tile, then its number from 1</comment>
         <translation type="unfinished"></translation>
@@ -400,11 +390,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>, </source>
-        <comment>between the tiles of a list</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>nothing selected, %1 empty</source>
         <comment>how many cells are empty, with no tile selected</comment>
         <translation type="unfinished"></translation>
@@ -422,6 +407,21 @@
     <message>
         <source>No other empty cell</source>
         <comment>a jump to the next empty cell</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%3 %1 %2</source>
+        <comment>a board cell: its tile (or empty), then its row and column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answer %3 %1 %2</source>
+        <comment>an empty board cell while the answer is shown over it: the answer, row, column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the tiles of a list: a comma would add a pause after each</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

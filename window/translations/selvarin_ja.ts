@@ -332,16 +332,6 @@
         <translation>ブロック%1は&#x3000;ぜんぶ&#x3000;あき</translation>
     </message>
     <message>
-        <source>%3, %1 %2</source>
-        <comment>a board cell: its tile (or empty), then its row and column</comment>
-        <translation>%3&#x3000;%1の%2</translation>
-    </message>
-    <message>
-        <source>answer %3, %1 %2</source>
-        <comment>an empty board cell while the answer is shown over it: the answer, row, column</comment>
-        <translation>こたえ&#x3000;%3&#x3000;%1の%2</translation>
-    </message>
-    <message>
         <source>%2, tile %1</source>
         <comment>a palette slot: its tile, then its number from 1</comment>
         <translation>%2&#x3000;%1ばん</translation>
@@ -397,11 +387,6 @@
         <translation>もんだいを&#x3000;セットしていない</translation>
     </message>
     <message>
-        <source>, </source>
-        <comment>between the tiles of a list</comment>
-        <translation>、</translation>
-    </message>
-    <message>
         <source>nothing selected, %1 empty</source>
         <comment>how many cells are empty, with no tile selected</comment>
         <translation>まだ&#x3000;えらんでいない、あき%1</translation>
@@ -420,6 +405,21 @@
         <source>No other empty cell</source>
         <comment>a jump to the next empty cell</comment>
         <translation>ほかに&#x3000;あきなし</translation>
+    </message>
+    <message>
+        <source>%3 %1 %2</source>
+        <comment>a board cell: its tile (or empty), then its row and column</comment>
+        <translation>%3&#x3000;%1の%2</translation>
+    </message>
+    <message>
+        <source>answer %3 %1 %2</source>
+        <comment>an empty board cell while the answer is shown over it: the answer, row, column</comment>
+        <translation>こたえ&#x3000;%3&#x3000;%1の%2</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the tiles of a list: a comma would add a pause after each</comment>
+        <translation>&#x3000;</translation>
     </message>
 </context>
 </TS>
