@@ -149,22 +149,13 @@ bool isPunctuationOrBlank(const QString &written)
                        [](QChar character) { return character.isPunct() || character.isSpace() || character.isSymbol(); });
 }
 
-// Where Open JTalk says nothing for a word that is not punctuation or a blank, the word it leaves out; but a
-// tile's kanji followed by its reading in brackets is said by that reading, so long as the reading is said.
+// Where Open JTalk says nothing for a word that is not punctuation or a blank, the word it leaves out.
 QStringList wordsLeftOut(const QList<JTalkWord> &words)
 {
-    static const QString tileKanji = QStringLiteral(u"學而時習之不亦説乎温故知新可以爲師");
     QStringList leftOut;
-    for (qsizetype index = 0; index < words.size(); ++index) {
-        const JTalkWord &word = words[index];
-        if (word.said != QStringLiteral(u"、") || isPunctuationOrBlank(word.written))
-            continue;
-        const bool isSaidByItsReading = word.written.size() == 1 && tileKanji.contains(word.written)
-            && index + 2 < words.size() && words[index + 1].written == QStringLiteral(u"（")
-            && words[index + 2].said != QStringLiteral(u"、");
-        if (!isSaidByItsReading)
+    for (const JTalkWord &word : words)
+        if (word.said == QStringLiteral(u"、") && !isPunctuationOrBlank(word.written))
             leftOut << word.written;
-    }
     return leftOut;
 }
 
@@ -245,8 +236,7 @@ void SpokenNamesTest::japaneseIsSaidInKana()
     QVERIFY2(switched.isEmpty(), qPrintable(switched.join(QLatin1Char('\n'))));
 }
 
-// Open JTalk reads kanji, but its dictionary has no reading for some (乎 and 以 alone among the tiles), and says
-// nothing for them: nothing the window says in Japanese may be lost so.
+// Open JTalk says nothing for a word its dictionary cannot read: nothing the window says in Japanese may be lost so.
 void SpokenNamesTest::openJTalkSaysEverything()
 {
     if (!QFile::exists(OpenJTalkVoice) || QStandardPaths::findExecutable(QStringLiteral("open_jtalk")).isEmpty())
