@@ -100,6 +100,26 @@ constexpr FixedName FixedDescriptions[] = {
                         "what the cover picture beside the board shows")},
 };
 
+// What a row, column or block still needs (%2, the tiles), that it is full, and that it is empty, with %1 its number;
+// by Group.
+struct GroupTexts {
+    Text needs;
+    Text full;
+    Text empty;
+};
+
+constexpr GroupTexts GroupAnswers[] = {
+    {QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 needs %2", "the tiles that a row still misses, as a list"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 full", "a row misses no tile"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 empty", "a row misses all nine tiles")},
+    {QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 needs %2", "the tiles that a column still misses, as a list"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 full", "a column misses no tile"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 empty", "a column misses all nine tiles")},
+    {QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 needs %2", "the tiles that a 3 by 3 block still misses, as a list"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 full", "a 3 by 3 block misses no tile"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 empty", "a 3 by 3 block misses all nine tiles")},
+};
+
 QString translated(const Text &text) { return AccessibleNames::tr(text.source, text.comment); }
 
 QString shownTile(const Tile &tile)
@@ -113,45 +133,6 @@ QString shownTile(const Tile &tile)
 
 int rowOf(int cell) { return cell / BoardSide + 1; }
 
-// What a row, column or block still needs, whether it is full, and whether it is empty: each with %1, its number.
-QString needingGroup(Group kind)
-{
-    switch (kind) {
-    case Group::Row:
-        return AccessibleNames::tr("Row %1 needs %2", "the tiles that a row still misses, as a list");
-    case Group::Column:
-        return AccessibleNames::tr("Column %1 needs %2", "the tiles that a column still misses, as a list");
-    case Group::Block:
-        return AccessibleNames::tr("Block %1 needs %2", "the tiles that a 3 by 3 block still misses, as a list");
-    }
-    return {};
-}
-
-QString fullGroup(Group kind)
-{
-    switch (kind) {
-    case Group::Row:
-        return AccessibleNames::tr("Row %1 full", "a row misses no tile");
-    case Group::Column:
-        return AccessibleNames::tr("Column %1 full", "a column misses no tile");
-    case Group::Block:
-        return AccessibleNames::tr("Block %1 full", "a 3 by 3 block misses no tile");
-    }
-    return {};
-}
-
-QString emptyGroup(Group kind)
-{
-    switch (kind) {
-    case Group::Row:
-        return AccessibleNames::tr("Row %1 empty", "a row misses all nine tiles");
-    case Group::Column:
-        return AccessibleNames::tr("Column %1 empty", "a column misses all nine tiles");
-    case Group::Block:
-        return AccessibleNames::tr("Block %1 empty", "a 3 by 3 block misses all nine tiles");
-    }
-    return {};
-}
 int columnOf(int cell) { return cell % BoardSide + 1; }
 
 // "1 hour, 5 minutes and 3 seconds", leaving out the hours and minutes while they are 0.
@@ -305,11 +286,12 @@ QString AccessibleNames::notSetUp() { return tr("No problem set up", "a question
 QString AccessibleNames::missing(Group kind, int cell, const QStringList &tiles)
 {
     const int group = groupOf(kind, cell) + 1;
+    const GroupTexts &texts = GroupAnswers[static_cast<int>(kind)];
     if (tiles.isEmpty())
-        return fullGroup(kind).arg(group);
+        return translated(texts.full).arg(group);
     if (tiles.size() == SlotCount)
-        return emptyGroup(kind).arg(group);
-    return needingGroup(kind).arg(group).arg(tiles.join(tr(" ", "between the tiles of a list: a comma would add a pause after each")));
+        return translated(texts.empty).arg(group);
+    return translated(texts.needs).arg(group).arg(tiles.join(tr(" ", "between the tiles of a list: a comma would add a pause after each")));
 }
 
 QString AccessibleNames::tilesLeft(Glyph selected, int left, int emptyCells)

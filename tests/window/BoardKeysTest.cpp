@@ -1,6 +1,7 @@
 // The keys that read the board: each key's news and jump, and that none of them runs an operation or repaints.
 #include "Announcer.h"
 #include "FormFixture.h"
+#include "PaintRecorder.h"
 #include "PictureBox.h"
 #include "tests/logic/ProblemCells.h"
 
@@ -36,34 +37,6 @@ public:
 private:
     QList<Notification *> notifications;
     QStringList before;
-};
-
-// Whether any widget received a paint event while it was installed.
-class PaintRecorder : public QObject {
-public:
-    PaintRecorder()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        qApp->installEventFilter(this);
-    }
-    ~PaintRecorder() override { qApp->removeEventFilter(this); }
-
-    QStringList painted()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        return recorded.values();
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            recorded.insert(watched->objectName());
-        return false;
-    }
-
-private:
-    QSet<QString> recorded;
 };
 
 // The boards the keys are asked on.
