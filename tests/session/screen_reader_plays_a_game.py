@@ -35,6 +35,8 @@ LABEL_NAMES = [
     "この\u3000ゲームは\u3000むりょうです。エムアイティー\u3000ライセンスで\u3000じゆうに\u3000かいへん、はいふ\u3000できます。"
     "2026ねん12がつ\u3000さくせい。",
 ]
+# The selected-tile box, with a tile selected or before the first selection.
+SELECTED_BOX = "(.+を\u3000えらんだ|まだ\u3000えらんでいない)"
 MISS_LIMIT_MESSAGE = "メッセージ\u3000おてつきは\u300010かいまでです。"
 # The time in hours, minutes and seconds, the hours and minutes left out while they are 0.
 COMPLETION_MESSAGE = re.compile("メッセージ\u3000せいかいです。じかんは\u3000(([0-9]+じかん)?[0-9]+ふん)?[0-9]+びょう\u3000でした。")
@@ -102,7 +104,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         solution = reader.read_solution()
         say("the answer layer reads " + "".join(solution))
         miss_box = reader.named(MISS_BOX)
-        selected = reader.named(".+を\u3000えらんだ")
+        selected = reader.named(SELECTED_BOX)
         self.assertEqual(reader.text_of(miss_box), "0")
         kanji = self.palette()
         say("palette " + " ".join(reader.palette_slot(slot).name for slot in range(9)))
@@ -170,7 +172,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         self.set_up_problem_1()
         solution = reader.read_solution()
         miss_box = reader.named(MISS_BOX)
-        selected = reader.named(".+を\u3000えらんだ")
+        selected = reader.named(SELECTED_BOX)
         cells = reader.cells()
         cell = next(index for index, cell in enumerate(cells) if kanji_of(cell.name) == EMPTY)
         slot = self.palette().index(solution[cell])
