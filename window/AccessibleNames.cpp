@@ -115,7 +115,7 @@ constexpr GroupTexts GroupAnswers[] = {
     {QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 needs %2", "the tiles that a column still misses, as a list"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 full", "a column misses no tile"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 empty", "a column misses all nine tiles")},
-    {QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 needs %2", "the tiles that a 3 by 3 block still misses, as a list"),
+    {QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 needs %2", "the tiles that a 3 by 3 block misses, as a list"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 full", "a 3 by 3 block misses no tile"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 empty", "a 3 by 3 block misses all nine tiles")},
 };
@@ -132,7 +132,6 @@ QString shownTile(const Tile &tile)
 }
 
 int rowOf(int cell) { return cell / BoardSide + 1; }
-
 int columnOf(int cell) { return cell % BoardSide + 1; }
 
 // "1 hour, 5 minutes and 3 seconds", leaving out the hours and minutes while they are 0.
@@ -291,7 +290,9 @@ QString AccessibleNames::missing(Group kind, int cell, const QStringList &tiles)
         return translated(texts.full).arg(group);
     if (tiles.size() == SlotCount)
         return translated(texts.empty).arg(group);
-    return translated(texts.needs).arg(group).arg(tiles.join(tr(" ", "between the tiles of a list: a comma would add a pause after each")));
+    // A comma would add a pause after each tile: a list of five would take longer than three seconds to say.
+    const QString between = tr(" ", "between the tiles of a list");
+    return translated(texts.needs).arg(group).arg(tiles.join(between));
 }
 
 QString AccessibleNames::tilesLeft(Glyph selected, int left, int emptyCells)

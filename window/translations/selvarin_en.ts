@@ -300,11 +300,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Block %1 needs %2</source>
-        <comment>the tiles that a 3 by 3 block still misses, as a list</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Row %1 full</source>
         <comment>a row misses no tile</comment>
         <translation type="unfinished"></translation>
@@ -420,8 +415,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Block %1 needs %2</source>
+        <comment>the tiles that a 3 by 3 block misses, as a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source> </source>
-        <comment>between the tiles of a list: a comma would add a pause after each</comment>
+        <comment>between the tiles of a list</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

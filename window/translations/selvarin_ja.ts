@@ -297,11 +297,6 @@
         <translation>%1れつに&#x3000;%2</translation>
     </message>
     <message>
-        <source>Block %1 needs %2</source>
-        <comment>the tiles that a 3 by 3 block still misses, as a list</comment>
-        <translation>ブロック%1に&#x3000;%2</translation>
-    </message>
-    <message>
         <source>Row %1 full</source>
         <comment>a row misses no tile</comment>
         <translation>%1ぎょうは&#x3000;うまった</translation>
@@ -417,8 +412,13 @@
         <translation>こたえ&#x3000;%3&#x3000;%1の%2</translation>
     </message>
     <message>
+        <source>Block %1 needs %2</source>
+        <comment>the tiles that a 3 by 3 block misses, as a list</comment>
+        <translation>ブロック%1に&#x3000;%2</translation>
+    </message>
+    <message>
         <source> </source>
-        <comment>between the tiles of a list: a comma would add a pause after each</comment>
+        <comment>between the tiles of a list</comment>
         <translation>&#x3000;</translation>
     </message>
 </context>
