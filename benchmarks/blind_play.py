@@ -67,10 +67,10 @@ class Speech:
 
 
 SPEECH = {
-    "en": Speech("en", cell=r"Row ([1-9]) column ([1-9])", slot=r"Tile ([1-9])", selected=r"Selected tile",
-                 miss=r"Miss number [0-9]+"),
-    "ja": Speech("ja", cell=r"([1-9])行([1-9])列", slot=r"使用する漢字([1-9])", selected=r"選択した漢字",
-                 miss=r"お手つき[0-9]+回"),
+    "en": Speech("en", cell=r"\b([1-9]) ([1-9])\b", slot=r"tile ([1-9])", selected=r" selected",
+                 miss=r"Miss [0-9]+"),
+    "ja": Speech("ja", cell=r"([1-9])の([1-9])", slot=r"([1-9])ばん", selected=r"を\u3000えらんだ",
+                 miss=r"おてつき[0-9]+かい"),
 }
 
 
