@@ -9,8 +9,8 @@
 
 namespace selvarin {
 
-class Announcer;
 class GlyphPictures;
+class Hush;
 class PictureBox;
 
 // Keeps a copy of the state it last drew and, on each render, updates only the widgets whose part of the
@@ -18,12 +18,12 @@ class PictureBox;
 // what the player typed there stays until then, and an operation's write replaces it even when it writes the
 // same text as last time. Only a write of exactly the text the box now shows leaves the box alone.
 //
-// What screen readers are told of the state is AccessibleRenderer's: this renderer only keeps from them what the
-// announcer's news speaks for (the writes into the miss box and the time box, the answer cells coming and going).
+// What screen readers are told of the state is AccessibleRenderer's: this renderer only keeps from them (with the
+// hush) what the announcer's news speaks for (the writes into the miss box and the time box, the answer cells coming and going).
 class FormRenderer {
 public:
     // All must outlive the renderer.
-    FormRenderer(const FormElements &elements, const GlyphPictures &pictures, Announcer &announcer);
+    FormRenderer(const FormElements &elements, const GlyphPictures &pictures, Hush &hush);
 
     void render(const GameState &state);
 
@@ -36,7 +36,7 @@ private:
 
     const FormElements &elements;
     const GlyphPictures &pictures;
-    Announcer &announcer;
+    Hush &hush;
     // Unset until the first render, which draws everything.
     std::optional<GameState> drawn;
 };

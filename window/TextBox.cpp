@@ -1,29 +1,22 @@
 // The text box's focus, told once.
 #include "TextBox.h"
 
+#include "Hush.h"
 
 namespace selvarin {
 
-TextBox::TextBox(const QString &text, QWidget *parent) : QLineEdit(text, parent) {}
+TextBox::TextBox(const QString &text, Hush &hush, QWidget *parent) : QLineEdit(text, parent), hush(hush) {}
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
-    std::optional<Announcer::Hush> hush;
-    hushIn(hush);
+    const Hush::Spell quiet(hush, *this);
     QLineEdit::focusInEvent(event);
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
-    std::optional<Announcer::Hush> hush;
-    hushIn(hush);
+    const Hush::Spell quiet(hush, *this);
     QLineEdit::focusOutEvent(event);
-}
-
-void TextBox::hushIn(std::optional<Announcer::Hush> &hush)
-{
-    if (auto *announcer = window()->findChild<Announcer *>())
-        hush.emplace(*announcer, *this);
 }
 
 } // namespace selvarin

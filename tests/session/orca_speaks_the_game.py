@@ -39,6 +39,9 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{[^']*'established'")
+# Orca's generation of what it says for a notification, logged before it speaks the news.
+NOTIFICATION_GENERATION = re.compile(r"SPEECH GENERATOR: Starting unfocused generation for \[notification \|")
+BRAILLE_LINE = re.compile(r" - BRAILLE LINE:  '(.*)'$")
 ANSWER_SET_UP_PLACEMENTS = 20
 BURST_PLACEMENTS = 6
 # A block line's and a glyph store's names, which flat review does not read.
@@ -47,6 +50,10 @@ STORE_NAMES = {"ja": "控え1の1", "en": "Store 1-1"}
 FLAT_REVIEW_PLACEMENTS = 3
 SPEECH_TIMEOUT = 30
 TICK_TIMEOUT = 10
+
+
+class News(str):
+    """A line that Orca spoke for a notification: a piece of the game's news."""
 
 
 class Language:
@@ -61,17 +68,14 @@ class Language:
         self.completion, self.board_row = re.compile(completion), re.compile(board_row)
         self.answer_shown, self.answer_hidden, self.selected = said(answer_shown), said(answer_hidden), selected
 
-    def is_notification(self, line):
-        """Whether `line` is the role that Orca speaks, on a line of its own, before a notification's news."""
-        return line.rstrip(".") == self.notification
-
     def told(self, *news):
-        """What Orca speaks when the game's announcer tells each of `news` in turn: the role, then the news."""
-        return [line for text in news for line in (f"{self.notification}.", text)]
+        """What Orca speaks when the game's announcer tells each of `news` in turn: the news alone, without the role
+        word ("notification") that Orca says before a notification outside a status bar."""
+        return list(news)
 
     def news(self, spoken):
-        """The news among `spoken` (Orca's lines), in order: each line that follows the notification's role."""
-        return [line for before, line in zip(spoken, spoken[1:]) if self.is_notification(before)]
+        """The news among `spoken` (Orca's lines), in order."""
+        return [line for line in spoken if isinstance(line, News)]
 
     def miss(self, count):
         return said(self.miss_pattern.format(count))
@@ -139,6 +143,8 @@ class Orca:
                                              stdout=self.output, stderr=subprocess.STDOUT)
         self.read_bytes = 0
         self.spoken = []
+        self.telling = False
+        self.braille = None
 
     def _take_new_speech(self):
         if self.process.poll() is not None:
@@ -153,9 +159,13 @@ class Orca:
         whole = data[:data.rfind(b"\n") + 1]
         self.read_bytes += len(whole)
         for line in whole.decode("utf-8", errors="replace").splitlines():
-            match = SPEECH_LINE.search(line)
-            if match:
-                self.spoken.append(match[1])
+            if NOTIFICATION_GENERATION.search(line):
+                self.telling = True
+            elif match := SPEECH_LINE.search(line):
+                self.spoken.append(News(match[1]) if self.telling else match[1])
+                self.telling = False
+            elif match := BRAILLE_LINE.search(line):
+                self.braille = match[1]
 
     def hear_until(self, predicate, what, timeout=SPEECH_TIMEOUT):
         """Takes what Orca speaks until `predicate(utterances)` holds; returns the utterances, which are then
@@ -170,6 +180,17 @@ class Orca:
             raise
         spoken, self.spoken = self.spoken, []
         return spoken
+
+    def wait_for_braille(self, predicate, what, timeout=SPEECH_TIMEOUT):
+        """Waits until the line Orca last put on the braille display satisfies `predicate`; returns it."""
+        def shown():
+            self._take_new_speech()
+            return self.braille if self.braille is not None and predicate(self.braille) else None
+        try:
+            return wait_for(shown, what, timeout)
+        except TimeoutError:
+            print(f"Orca's braille line was {self.braille!r} while the test waited for {what}")
+            raise
 
     def count_in_debug_file(self, text):
         """How many lines of Orca's debug file so far hold `text`."""
@@ -312,7 +333,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         key("space")
         spoken = orca.hear_up_to(language.limit, "the news of the set-up")
         say(f"after space on {set_up.name}: {spoken}")
-        self.assertEqual(spoken[-2:], language.told(language.limit))
+        self.assertEqual(spoken[-1:], language.told(language.limit))
         # Orca flashes a notification's text on the braille display, and keeps the same text in its list.
         self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{language.limit}'"), "the set-up on the display")
         for button, number in ((names.up, 2), (names.down, 1)):
@@ -320,7 +341,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             key("space")
             spoken = orca.hear_up_to(language.number(number), f"the news of problem number {number}")
             say(f"after space on {button}: {spoken}")
-            self.assertEqual(spoken[-2:], language.told(language.number(number)))
+            self.assertEqual(spoken[-1:], language.told(language.number(number)))
 
         # The clock runs while the time box has the keyboard focus: Orca says nothing of it.
         self.tab_to(time_box)
@@ -483,8 +504,10 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             while at < target:
                 key("Right")
                 at += 1
-                orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
-                                f"Orca to read cell {at}")
+                spoken = orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
+                                         f"Orca to read cell {at}")
+                # The cell's name alone, with no role word after it.
+                self.assertIn(said(cells[at].name), spoken)
             key("KP_Begin")
             orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
                             f"flat review to read cell {at}")
@@ -494,6 +517,10 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             spoken = orca.hear_up_to(said(name), f"the news of cell {target}")
             say(f"KP_Divide on cell {target}: {spoken}")
             self.assertEqual(language.news(spoken), [said(name)])
+        # The braille display flashes the news, then shows the focused cell again: with its new name.
+        line = orca.wait_for_braille(lambda line: name in line and line != name,
+                                     f"the braille display to show cell {target} with its tile after the news")
+        say(f"braille after the news of cell {target}: {line!r}")
         # Orca handles one key at a time, its click's retries included: once it reads where Left goes, every retry
         # has reached the game.
         key("Left")
@@ -529,6 +556,12 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = orca.hear_until(lambda spoken: spoken, "flat review to read the bottom row")
         say(f"flat review of the bottom row with the answer shown: {spoken}")
         self.assertTrue(any(names.answer.search(line) for line in spoken), spoken)
+        # Tab goes from the board cell to its answer cell, which says the same.
+        key("Tab")
+        spoken = orca.hear_until(lambda spoken: any(cells[at].name in line for line in spoken),
+                                 f"Orca to read the answer cell of cell {at}")
+        say(f"Tab onto the answer cell of cell {at}: {spoken}")
+        self.assertIn(said(cells[at].name), spoken)
 
 if __name__ == "__main__":
     SELVARIN = sys.argv.pop(1)

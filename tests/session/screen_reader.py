@@ -134,7 +134,7 @@ class ScreenReader:
     def cells(self):
         """The 81 board cells, indexed by their places as their names give them."""
         cells = [None] * CELL_COUNT
-        for element in self.by_role(self.pyatspi.ROLE_IMAGE):
+        for element in self.by_role(self.pyatspi.ROLE_LIST_ITEM):
             match = self.names.cell.fullmatch(element.name)
             if match:
                 cells[place_of(match)] = element
@@ -146,9 +146,8 @@ class ScreenReader:
         """The names of the announcer's notifications each time one said it was showing, among `events` (as
         hear_until returns them). A name is read when this is called: the announcer takes a notification for news
         again only after its others, so read this before that many more pieces of news come."""
-        notifications = self.by_role(self.pyatspi.ROLE_NOTIFICATION)
         return [source[0].name for kind, source, _ in events
-                if kind == "object:state-changed:showing" and source in notifications]
+                if kind == "object:state-changed:showing" and source.getRole() == self.pyatspi.ROLE_NOTIFICATION]
 
     def palette_slot(self, slot):
         return self.named(self.names.palette_slot.format(slot + 1))
@@ -171,7 +170,7 @@ class ScreenReader:
         """The solution's kanji by cell while the answer is shown over the board, None where it is not: an empty board
         cell is then named after its answer, and a filled one holds its answer's tile already."""
         answers = [None] * CELL_COUNT
-        for element in self.by_role(self.pyatspi.ROLE_IMAGE):
+        for element in self.by_role(self.pyatspi.ROLE_LIST_ITEM):
             match = self.names.answer.fullmatch(element.name or "")
             if not match:
                 match = self.names.cell.fullmatch(element.name or "")
@@ -184,7 +183,7 @@ class ScreenReader:
     def is_answer_shown(self):
         """Whether some board cell is named after its answer."""
         return any(self.names.answer.fullmatch(element.name or "")
-                   for element in self.by_role(self.pyatspi.ROLE_IMAGE))
+                   for element in self.by_role(self.pyatspi.ROLE_LIST_ITEM))
 
     def click_aside(self):
         """A real click on the label over the palette, which runs nothing: the game takes the next press of the button

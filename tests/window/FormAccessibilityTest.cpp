@@ -7,6 +7,7 @@
 #include "SpokenLanguage.h"
 #include "SpokenTexts.h"
 #include "Announcer.h"
+#include "Hush.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -72,6 +73,9 @@ void recordAnnouncement(QAccessibleEvent *event)
     case QAccessible::TextRemoved:
         announcements << source + QStringLiteral(" emptied");
         break;
+    case QAccessible::ValueChanged:
+        announcements << source + QStringLiteral(" shown afresh");
+        break;
     case QAccessible::TextCaretMoved:
     case QAccessible::Focus:
         // A text box's cursor follows its new text, and a clicked box takes the focus, as the toolkit does
@@ -110,7 +114,7 @@ private slots:
     void namesFollowWhatTheBoxesShow();
     void boardCellsTellTheAnswerOnlyWhileShown();
     void decorationIsLeftOutOfWhatShows();
-    void notificationsCarryTheirNewsInAShowingLabel();
+    void notificationsCarryTheirNewsInAStatusBarLabel();
     void textBoxesAreReadByTheirOwnText();
     void textBoxTakesTheFocusQuietly();
     void pressActionIsTheClick_data();
@@ -121,6 +125,7 @@ private slots:
     void everyEventIsToldOnce_data();
     void everyEventIsToldOnce();
     void newsFollowingNewsKeepsItsOwnName();
+    void oldNewsLendsItsNotification();
     void busyRendersTellTheirNewsLastAndFewNames_data();
     void busyRendersTellTheirNewsLastAndFewNames();
     void hushesOverlapAndNest();
@@ -192,11 +197,11 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
             << language << QString::fromLatin1(objectName) << role << QString::fromUtf16(name);
     };
     // A tile is said by its reading beside its kanji: a voice that cannot read the kanji tells the tiles apart.
-    row(japanese, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"5行6列　未設定");
-    row(japanese, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9行9列の答え");
-    row(japanese, "first palette slot", "Picture2_0", QAccessible::Graphic, u"使用する漢字1　學（まなぶ）");
-    row(japanese, "last palette slot", "Picture2_8", QAccessible::Graphic, u"使用する漢字9　乎（や）");
-    row(japanese, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"選択した漢字　なし");
+    row(japanese, "board cell before any set-up", "Picture1_41", QAccessible::ListItem, u"5行6列　未設定");
+    row(japanese, "answer cell before any set-up", "Picture3_80", QAccessible::ListItem, u"9行9列　未設定");
+    row(japanese, "first palette slot", "Picture2_0", QAccessible::ListItem, u"使用する漢字1　學（まなぶ）");
+    row(japanese, "last palette slot", "Picture2_8", QAccessible::ListItem, u"使用する漢字9　乎（や）");
+    row(japanese, "selected-tile box before a selection", "Picture2_9", QAccessible::ListItem, u"選択した漢字　なし");
     // The decorative boxes, passed on Tab, say little: a store its problem and slot.
     row(japanese, "glyph store of problem 1", "Picture7_3", QAccessible::Graphic, u"控え1の4");
     row(japanese, "glyph store of problem 2", "Picture8_6", QAccessible::Graphic, u"控え2の7");
@@ -216,13 +221,13 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     row(japanese, "label over the palette", "Label2", QAccessible::StaticText, u"使用する漢字");
     row(japanese, "label around the miss box", "Label4", QAccessible::StaticText, u"お手つき回数　　　　回");
     // A notification's news is the text in it; a name of its own would be said before every piece of news.
-    row(japanese, "announcer", "Announcer_0", QAccessible::Notification, u"");
+    row(japanese, "news bar", "NewsBar", QAccessible::StatusBar, u"");
 
-    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"Row 5 column 6: not set up");
-    row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9 column 9");
-    row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"Tile 1: learn");
-    row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"Tile 9: question");
-    row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"Selected tile: none");
+    row(english, "board cell before any set-up", "Picture1_41", QAccessible::ListItem, u"Row 5 column 6: not set up");
+    row(english, "answer cell before any set-up", "Picture3_80", QAccessible::ListItem, u"Row 9 column 9: not set up");
+    row(english, "first palette slot", "Picture2_0", QAccessible::ListItem, u"Tile 1: learn");
+    row(english, "last palette slot", "Picture2_8", QAccessible::ListItem, u"Tile 9: question");
+    row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::ListItem, u"Selected tile: none");
     row(english, "glyph store of problem 2", "Picture8_8", QAccessible::Graphic, u"Store 2-9");
     row(english, "blank-glyph source", "Picture9", QAccessible::Graphic, u"Blank");
     row(english, "vertical block bar", "Picture5_0", QAccessible::Graphic, u"Line");
@@ -236,7 +241,7 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     row(english, "down button", "Command4", QAccessible::Button, u"Problem number down");
     row(english, "empty message line", "Label3", QAccessible::StaticText, u"Message");
     row(english, "label over the palette", "Label2", QAccessible::StaticText, u"Tiles to use");
-    row(english, "announcer", "Announcer_7", QAccessible::Notification, u"");
+    row(english, "news bar", "NewsBar", QAccessible::StatusBar, u"");
 }
 
 void FormAccessibilityTest::elementsSayWhatTheyAre()
@@ -277,7 +282,8 @@ void FormAccessibilityTest::everythingIsSaidInTheSpokenLanguage()
     QFETCH(QRegularExpression, foreign);
     FormFixture fixture(language);
     const QStringList texts = spokenTexts(fixture);
-    QVERIFY2(texts.size() > 400, qPrintable(QString::number(texts.size())));
+    // About 390 distinct texts: fewer would mean that part of the game was not gathered.
+    QVERIFY2(texts.size() > 350, qPrintable(QString::number(texts.size())));
     for (const QString &text : texts)
         QVERIFY2(!QString(text).remove(allowed).contains(foreign), qPrintable(text));
 }
@@ -292,7 +298,7 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     fixture.setUp(1);
     QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　空き"));
     QCOMPARE(nameOf(fixture.element("Picture1", 0)), QStringLiteral(u"1行1列　之（これ）"));
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
+    QCOMPARE(nameOf(answer), nameOf(cell));
     QVERIFY(interfaceOf(answer)->state().invisible);
     QCOMPARE(interfaceOf(fixture.element("Picture4"))->text(QAccessible::Description),
              QStringLiteral(u"筆で書いた「學」の字と赤い落款、夕日、松と山並み"));
@@ -304,12 +310,13 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     fixture.click("Picture1", PlayedCell);
     QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　説（よろこぶ）"));
 
-    // The shown answer lies over the board: the board cells say it, the answer cells keep their names.
+    // The shown answer lies over the board: the board cells say it, and the answer cells what their board cells say.
     fixture.click("Command2");
     QVERIFY(!interfaceOf(answer)->state().invisible);
     QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　説（よろこぶ）"));
     QCOMPARE(nameOf(fixture.element("Picture1", 3)), QStringLiteral(u"1行4列の答え　亦（また）"));
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
+    QCOMPARE(nameOf(fixture.element("Picture3", 3)), QStringLiteral(u"1行4列の答え　亦（また）"));
+    QCOMPARE(nameOf(answer), nameOf(cell));
 
     // Problem 2 brings its own kanji to the palette; the selection keeps the old one.
     fixture.setUp(2);
@@ -318,10 +325,9 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     QCOMPARE(nameOf(fixture.element("Picture8", 0)), QStringLiteral(u"控え2の1"));
 }
 
-// To a screen reader the board cells stand alone, the answer cells inside them left out: while the answer is shown
-// each empty board cell says its answer's tile (which the palette slot of that tile shows), and a filled one its
-// own, which is its answer's. The answer cells keep their places for names, so that no accessibility tool reads
-// the solution off a hidden one.
+// While the answer is shown each empty board cell says its answer's tile (which the palette slot of that tile shows),
+// and a filled one its own, which is its answer's. The answer cell inside says what its board cell says, so that its
+// Tab stop speaks, and no accessibility tool reads the solution off a hidden one.
 void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
 {
     FormFixture fixture;
@@ -336,8 +342,9 @@ void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
             const bool isEmpty = problem(1).GivenTable[cell] == 0;
             QCOMPARE(nameOf(board), isShown && isEmpty ? placeOf(cell) + QStringLiteral(u"の答え　") + solution
                                                        : placeOf(cell) + QChar(0x3000) + own);
-            QCOMPARE(interfaceOf(board)->childCount(), 0);
-            QCOMPARE(answer->text(QAccessible::Name), placeOf(cell) + QStringLiteral(u"の答え"));
+            QCOMPARE(interfaceOf(board)->childCount(), 1);
+            QCOMPARE(interfaceOf(board)->child(0)->object(), answer->object());
+            QCOMPARE(answer->text(QAccessible::Name), nameOf(board));
             QCOMPARE(answer->state().invisible, !isShown);
         }
     };
@@ -349,26 +356,31 @@ void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
     checkBoard(false);
 }
 
-// Flat review reads what shows: the glyph stores, the blank-glyph source and the block lines say they do not, so
-// that the palette's line and the board's rows read as their boxes alone. They keep the focus and their names.
+// Flat review reads what shows: the glyph stores, the blank-glyph source, the block lines and the shown answer cells
+// say they do not, so that the palette's line and the board's rows read as their boxes alone, each once. They keep
+// the focus and their names.
 void FormAccessibilityTest::decorationIsLeftOutOfWhatShows()
 {
     FormFixture fixture;
+    fixture.setUp(1);
+    fixture.click("Command2");
     for (const ElementLayout &element : formLayout()) {
         QWidget *widget = fixture.element(element.name, element.member);
         if (!widget->isVisible())
             continue;
-        const bool isDecoration = QStringList{"Picture5", "Picture6", "Picture7", "Picture8", "Picture9"}.contains(element.name);
+        const bool isDecoration =
+            QStringList{"Picture3", "Picture5", "Picture6", "Picture7", "Picture8", "Picture9"}.contains(element.name);
         QAccessibleInterface *shown = interfaceOf(widget);
         QCOMPARE(shown->state().offscreen, isDecoration);
         QVERIFY(!shown->state().invisible);
     }
 }
 
-// Orca 43 speaks a notification's role and name and then the labels in it that show, and puts those labels alone
-// on the braille display and in its list of notifications, leaving out one that the notification's name holds. So
-// the news is a showing static text inside a hidden notification that has no name.
-void FormAccessibilityTest::notificationsCarryTheirNewsInAShowingLabel()
+// Orca 43 speaks a notification's name and then the labels in it, and puts those labels alone on the braille display
+// and in its list of notifications, leaving out one that the notification's name holds; inside a status bar, it says
+// no role word and reads labels that do not show. So the news is a static text inside a notification that has no
+// name, in a hidden status bar.
+void FormAccessibilityTest::notificationsCarryTheirNewsInAStatusBarLabel()
 {
     FormFixture fixture{QLocale(QLocale::English)};
     recorded([&] { fixture.setUp(1); });
@@ -377,13 +389,13 @@ void FormAccessibilityTest::notificationsCarryTheirNewsInAShowingLabel()
     QAccessibleInterface *told = interfaceOf(notification);
     QCOMPARE(told->role(), QAccessible::Notification);
     QCOMPARE(told->text(QAccessible::Name), QString());
+    QCOMPARE(told->parent()->role(), QAccessible::StatusBar);
+    QCOMPARE(told->parent()->parent()->object(), &fixture.form());
     QVERIFY(!notification->isVisible());
     QCOMPARE(told->childCount(), 1);
     QAccessibleInterface *text = told->child(0);
     QCOMPARE(text->role(), QAccessible::StaticText);
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Up to ten misses are allowed."));
-    QVERIFY(!text->state().invisible);
-    QVERIFY(!text->state().offscreen);
     QCOMPARE(text->relations().size(), 0);
 }
 
@@ -491,12 +503,14 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
     const QLocale english(QLocale::English);
     // A placement renames the cell and is told, the cell with its new tile, whether the click gave it the keyboard
     // focus or a screen reader's press left the focus where it was: Orca 43 says no name change of a Qt element.
+    // A renamed cell with the focus is shown afresh, before the news, which Orca's braille display then keeps.
     QTest::newRow("selection") << japanese << "select"
                                << QStringList{QStringLiteral(u"Picture2_9 name 選択した漢字　學（まなぶ）")}
                                       + news(u"選択した漢字　學（まなぶ）");
     QTest::newRow("the tile selected again") << japanese << "selectAgain" << news(u"選択した漢字　説（よろこぶ）");
     QTest::newRow("placement") << japanese << "place"
-                               << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）")}
+                               << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）"),
+                                              QStringLiteral(u"Picture1_2 shown afresh")}
                                       + news(u"1行3列　説（よろこぶ）");
     QTest::newRow("placement by press action")
         << japanese << "pressPlace"
@@ -512,6 +526,7 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
                + news(u"お手つき10回　お手つきを１０回したのでやり直しです。");
     QTest::newRow("completion") << japanese << "complete"
                                 << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦（また）"),
+                                               QStringLiteral(u"Picture1_79 shown afresh"),
                                                QStringLiteral(u"Label3 name メッセージ　正解です。時間は1秒でした。")}
                                        + news(u"9行8列　亦（また）　正解です。時間は1秒でした。");
     // A click on the full board is a miss that writes the completion report again: both are told, as one.
@@ -535,6 +550,7 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
     QTest::newRow("English completion")
         << english << "complete"
         << QStringList{QStringLiteral(u"Picture1_79 name Row 9 column 8: also"),
+                       QStringLiteral(u"Picture1_79 shown afresh"),
                        QStringLiteral(u"Label3 name Message: Solved. Your time was 1 second.")}
                + news(u"Row 9 column 8: also Solved. Your time was 1 second.");
 }
@@ -662,25 +678,45 @@ void FormAccessibilityTest::everyEventIsToldOnce()
 }
 
 // A screen reader reads a notification's name when it comes to its event, which may be after the next news
-// has gone out: so the next news goes out on another notification, and the first keeps its own name until the
-// announcer has told as many others as it has notifications.
+// has gone out: so the next news goes out on another notification, and each keeps its own name however much news
+// follows, until a screen reader has long had the time to read it.
 void FormAccessibilityTest::newsFollowingNewsKeepsItsOwnName()
 {
     FormFixture fixture;
     recorded([&] {
         fixture.setUp(1);
-        for (int step = 0; step < 17; ++step)
+        for (int step = 0; step < 40; ++step)
             fixture.click("Command3");
     });
     const QStringList shownBy = notificationsShown;
-    QCOMPARE(shownBy.size(), 18);
-    QCOMPARE(QSet<QString>(shownBy.begin(), shownBy.end()).size(), 16);
+    QCOMPARE(shownBy.size(), 41);
+    QCOMPARE(QSet<QString>(shownBy.begin(), shownBy.end()).size(), 41);
     const auto newsOf = [&](int news) { return fixture.form().findChild<Notification *>(shownBy[news])->news(); };
-    // The sixteenth piece of news after the set-up's has taken its notification, the seventeenth the first step's.
-    QCOMPARE(newsOf(0), QStringLiteral(u"第17問"));
-    QCOMPARE(newsOf(1), QStringLiteral(u"第18問"));
-    for (int news = 2; news < 18; ++news)
+    QCOMPARE(newsOf(0), QStringLiteral(u"お手つきは１０回までです。"));
+    for (int news = 1; news < 41; ++news)
         QCOMPARE(newsOf(news), QStringLiteral(u"第%1問").arg(news + 1));
+}
+
+// Once a notification's news is old enough that a screen reader has read it, the next news takes it, the oldest
+// first: the notifications do not grow with a long game.
+void FormAccessibilityTest::oldNewsLendsItsNotification()
+{
+    QWidget window;
+    Announcer announcer(&window);
+    const Announcer::Clock::time_point start;
+    const QStringList heard = recorded([&] {
+        announcer.announce(QStringLiteral("first"), start);
+        announcer.announce(QStringLiteral("second"), start + std::chrono::seconds(1));
+        announcer.announce(QStringLiteral("third"), start + Announcer::KeptFor - std::chrono::milliseconds(1));
+        announcer.announce(QStringLiteral("fourth"), start + Announcer::KeptFor);
+        announcer.announce(QStringLiteral("fifth"), start + Announcer::KeptFor);
+    });
+    QCOMPARE(heard.filter(" shows "), (QStringList{"Announcer shows first", "Announcer shows second", "Announcer shows third",
+                                 "Announcer shows fourth", "Announcer shows fifth"}));
+    QCOMPARE(notificationsShown, (QStringList{"Announcer_0", "Announcer_1", "Announcer_2", "Announcer_0",
+                                              "Announcer_3"}));
+    QCOMPARE(window.findChild<Notification *>("Announcer_0")->news(), QStringLiteral("fourth"));
+    QCOMPARE(window.findChild<Notification *>("Announcer_1")->news(), QStringLiteral("second"));
 }
 
 void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames_data()
@@ -736,9 +772,9 @@ void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames()
     QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture1_[0-9]+ name "))).size(), boardNames);
     QCOMPARE(heard.filter(QStringLiteral(" name ")).size(), boardNames + otherNames);
     QVERIFY2(heard.size() < 100, qPrintable(QString::number(heard.size())));
-    // Quiet on the bus, but no hidden answer cell tells the solution to whoever asks.
+    // Quiet on the bus, and an answer cell says no more than its board cell: nothing of a hidden answer.
     for (int cell = 0; cell < CellCount; ++cell)
-        QCOMPARE(nameOf(fixture.element("Picture3", cell)), placeOf(cell) + QStringLiteral(u"の答え"));
+        QCOMPARE(nameOf(fixture.element("Picture3", cell)), nameOf(fixture.element("Picture1", cell)));
 }
 
 // Hushes of one object or of several may nest and overlap: each keeps its object quiet while it lives, nothing
@@ -758,13 +794,13 @@ void FormAccessibilityTest::hushesOverlapAndNest()
         for (QWidget *widget : {first, second, third})
             widget->setAccessibleName(QStringLiteral("%1 %2").arg(widget->objectName()).arg(round));
     };
-    Announcer announcer(&window);
+    Hush hush;
     QStringList heard = recorded([&] {
-        std::optional<Announcer::Hush> outer;
-        outer.emplace(announcer, *first);
+        std::optional<Hush::Spell> outer;
+        outer.emplace(hush, *first);
         {
-            const Announcer::Hush again(announcer, *first);
-            const Announcer::Hush other(announcer, *second);
+            const Hush::Spell again(hush, *first);
+            const Hush::Spell other(hush, *second);
             renameAll();
         }
         renameAll();
