@@ -192,14 +192,20 @@ class Orca:
             print(f"Orca's braille line was {self.braille!r} while the test waited for {what}")
             raise
 
+    def wait_in_debug_file(self, text, what):
+        """Waits until a line of Orca's debug file holds `text`: Orca writes what it brailles just after what it
+        speaks."""
+        wait_for(lambda: self.count_in_debug_file(text), what, SPEECH_TIMEOUT)
+
     def count_in_debug_file(self, text):
         """How many lines of Orca's debug file so far hold `text`."""
         with open(self.debug_file, encoding="utf-8", errors="replace") as debug:
             return sum(text in line for line in debug)
 
-    def hear_up_to(self, line, what):
-        """Takes what Orca speaks up to and including `line`; returns it."""
-        return self.hear_until(lambda spoken: line in spoken, what)
+    def hear_up_to(self, news, what):
+        """Takes what Orca speaks up to and including the piece of news `news` (the name of a cell that takes the
+        focus may be the same words before it); returns it."""
+        return self.hear_until(lambda spoken: any(isinstance(line, News) and line == news for line in spoken), what)
 
 
 def key(*names):
@@ -335,7 +341,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         say(f"after space on {set_up.name}: {spoken}")
         self.assertEqual(spoken[-1:], language.told(language.limit))
         # Orca flashes a notification's text on the braille display, and keeps the same text in its list.
-        self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{language.limit}'"), "the set-up on the display")
+        orca.wait_in_debug_file(f"BRAILLE LINE:  '{language.limit}'", "the set-up on the display")
         for button, number in ((names.up, 2), (names.down, 1)):
             self.tab_to(reader.named(button))
             key("space")
@@ -453,7 +459,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = orca.hear_up_to(language.game_over, "the news of the tenth miss")
         say(f"after the tenth miss: {spoken}")
         self.assertEqual(spoken, language.told(language.game_over))
-        self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{language.game_over}'"), "game over on the display")
+        orca.wait_in_debug_file(f"BRAILLE LINE:  '{language.game_over}'", "game over on the display")
         reader.press(given)
         self.step_number(names.up, 3, "a click after the game is over")
 
@@ -480,7 +486,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         # The display shows each as the game told it, without the full stop that Orca speaks after a last word.
         for news in language.news(spoken):
             shown = news.removesuffix(".")
-            self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{shown}'"), f"{shown} on the braille display")
+            orca.wait_in_debug_file(f"BRAILLE LINE:  '{shown}'", f"{shown} on the braille display")
 
         # A real click on a cell: the news of the placement. The cell takes the keyboard focus, which Orca reads too,
         # with its new name where the placement has come before Orca comes to the focus.
