@@ -6,6 +6,7 @@
 #include "ElementNames.h"
 #include "GameWindow.h"
 #include "PictureBox.h"
+#include "TextBox.h"
 
 #include <QAccessibleWidget>
 
@@ -116,6 +117,92 @@ private:
     QVariant renames = qlonglong(box()->parentWidget() ? box()->parentWidget()->children().indexOf(box()) : 0);
 };
 
+// A text box as the toolkit describes a line edit, but for its text's attributes: Qt 6.4 reports an empty run of
+// them at every offset, and Orca 43, which splits a line into runs to speak each in its language, drops the last
+// character of a line, which is all of the number box's "1" and the miss box's "0". Here one run holds the text.
+class TextBoxInterface : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public QAccessibleEditableTextInterface {
+public:
+    explicit TextBoxInterface(TextBox *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? box()->text() : QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return box()->displayText().mid(start, end - start); }
+    int characterCount() const override { return int(box()->displayText().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QRect inBox = box()->characterRect(offset);
+        return QRect(box()->mapToGlobal(inBox.topLeft()), inBox.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int end) override { box()->setCursorPosition(end); }
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        if (box()->isReadOnly())
+            return;
+        box()->setText(box()->text().replace(start, end - start, text));
+    }
+
+private:
+    TextBox *box() const { return static_cast<TextBox *>(widget()); }
+};
+
 // Left to itself the toolkit calls a plain top-level widget, and every widget of our own, a "client"
 // area, which a screen reader announces as nothing in particular.
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
@@ -124,6 +211,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return new QAccessibleWidget(form, QAccessible::Window);
     if (auto *box = qobject_cast<PictureBox *>(object))
         return new PictureBoxInterface(box);
+    if (auto *box = qobject_cast<TextBox *>(object))
+        return new TextBoxInterface(box);
     if (auto *label = qobject_cast<CaptionLabel *>(object))
         // Read by its name, which says in the player's language what its Japanese caption says.
         return new QAccessibleWidget(label, QAccessible::StaticText);

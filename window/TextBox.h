@@ -18,6 +18,9 @@ public:
     // `hush` must outlive the box.
     TextBox(const QString &text, Hush &hush, QWidget *parent);
 
+    // Where the character at `offset` of the shown text lies in the box.
+    QRect characterRect(int offset) const;
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -48,6 +48,9 @@ BURST_PLACEMENTS = 6
 LINE_NAMES = {"ja": "太線", "en": "Line"}
 STORE_NAMES = {"ja": "控え1の1", "en": "Store 1-1"}
 FLAT_REVIEW_PLACEMENTS = 3
+NUMBER_BOX_NAMES = {"ja": "問題番号", "en": "Problem number"}
+# Orca's line for the number box's text, problem number 1, all selected.
+NUMBER_ONE = re.compile(r"1\b")
 SPEECH_TIMEOUT = 30
 TICK_TIMEOUT = 10
 
@@ -250,7 +253,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
                                           f"Orca to read {focused.name}")
             if focused == element:
                 say(f"Tab to {element.name}: {spoken}")
-                return
+                return spoken
         self.fail(f"Tab never reached {element.name}")
 
     def step_number(self, button, number, what):
@@ -348,6 +351,13 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             spoken = orca.hear_up_to(language.number(number), f"the news of problem number {number}")
             say(f"after space on {button}: {spoken}")
             self.assertEqual(spoken[-1:], language.told(language.number(number)))
+
+        # Tab onto the number box: its name, and its number.
+        heard = self.tab_to(reader.named(NUMBER_BOX_NAMES[LANGUAGE]))
+        if not any(NUMBER_ONE.match(line) for line in heard):
+            heard += orca.hear_until(lambda spoken: any(NUMBER_ONE.match(line) for line in spoken),
+                                     "Orca to read the number box's number")
+        say(f"Tab onto the number box: {heard}")
 
         # The clock runs while the time box has the keyboard focus: Orca says nothing of it.
         self.tab_to(time_box)

@@ -408,6 +408,13 @@ void FormAccessibilityTest::textBoxesAreReadByTheirOwnText()
     QAccessibleInterface *missBox = interfaceOf(fixture.element("Text2"));
     QCOMPARE(missBox->text(QAccessible::Name), QStringLiteral(u"お手つき回数（回）"));
     QCOMPARE(missBox->text(QAccessible::Value), QStringLiteral("7"));
+    // One run of attributes holds the whole text: Orca speaks a line by the runs, and left out a run's end.
+    QAccessibleTextInterface *text = missBox->textInterface();
+    int start = -1;
+    int end = -1;
+    text->attributes(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 1));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("7"));
     QVERIFY(fixture.tick());
     QCOMPARE(interfaceOf(fixture.element("Text3"))->text(QAccessible::Value), QStringLiteral(" 0: 0: 1"));
 }
