@@ -18,8 +18,9 @@ class PictureBox;
 // what the player typed there stays until then, and an operation's write replaces it even when it writes the
 // same text as last time. Only a write of exactly the text the box now shows leaves the box alone.
 //
-// What screen readers are told of the state is AccessibleRenderer's: this renderer only keeps from them (with the
-// hush) what the announcer's news speaks for (the writes into the miss box and the time box, the answer cells coming and going).
+// What screen readers are told of the state is AccessibleRenderer's: this renderer only keeps from them, with the
+// hush, what the announcer's news speaks for (the writes into the miss box and the time box, the answer cells coming
+// and going).
 class FormRenderer {
 public:
     // All must outlive the renderer.

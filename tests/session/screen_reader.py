@@ -22,8 +22,8 @@ Element names say where a tile holder is and what it shows, the tile by its kanj
 for a board cell, "3行5列の答え　學（まなぶ）" for the same board cell while the answer is shown over it (the answer
 cells themselves stay out of a screen reader's way), "使用する漢字4　學（まなぶ）" for a palette slot, "空き" in place of the tile for an empty cell; so in Japanese,
 the language the game speaks where the session names none. The game's news (a set-up, a miss, the end of a game, a
-stepped number, a placement, a selection, the answer shown or hidden) come from the announcer: hidden notifications,
-each of which says it is showing and holds its news as the name of a text inside it.
+stepped number, a placement, a selection, the answer shown or hidden) come from the announcer: notifications in a
+hidden status bar, each of which says it is showing and holds its news as the name of a text inside it.
 """
 
 import re

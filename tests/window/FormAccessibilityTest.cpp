@@ -718,8 +718,9 @@ void FormAccessibilityTest::oldNewsLendsItsNotification()
         announcer.announce(QStringLiteral("fourth"), start + Announcer::KeptFor);
         announcer.announce(QStringLiteral("fifth"), start + Announcer::KeptFor);
     });
-    QCOMPARE(heard.filter(" shows "), (QStringList{"Announcer shows first", "Announcer shows second", "Announcer shows third",
-                                 "Announcer shows fourth", "Announcer shows fifth"}));
+    QCOMPARE(heard.filter(" shows "), (QStringList{"Announcer shows first", "Announcer shows second",
+                                                   "Announcer shows third", "Announcer shows fourth",
+                                                   "Announcer shows fifth"}));
     QCOMPARE(notificationsShown, (QStringList{"Announcer_0", "Announcer_1", "Announcer_2", "Announcer_0",
                                               "Announcer_3"}));
     QCOMPARE(window.findChild<Notification *>("Announcer_0")->news(), QStringLiteral("fourth"));
