@@ -38,8 +38,8 @@ public:
     // in the player's language, the desktop entry's name, and the desktop's warning sound.
     QApplication &startToolkit();
 
-    // Makes the game's window, not yet shown, with the accessibility check answered first (AccessibilityBridgeGuard):
-    // where a service the toolkit's bridge waits on failed, the window comes without screen reader support.
+    // Makes the game's window, not yet shown, once the accessibility check has answered: where a service that the
+    // toolkit's bridge waits on failed, says so in one line, and the window comes without screen reader support.
     std::unique_ptr<Form1> openWindow();
 
 private:

@@ -44,10 +44,9 @@ ToolkitEnvironment::ToolkitEnvironment(bool isThemeNamedOnCommandLine)
     // Read by GTK when it starts (gtk_init), and never again.
     if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE"))
         qputenv("NO_AT_BRIDGE", "1");
-    // No transport of this name exists, so connecting fails at once. The accessibility bridge stays off and the
-    // sound settings are read without being watched, as they would be with the bus gone.
+    // Nothing autolaunches a bus then, and the accessibility bridge stays off as it would with the bus gone.
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") && sessionBusAddress().isEmpty())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
 }
 
 void ToolkitEnvironment::toolkitStarted()
