@@ -15,6 +15,8 @@ namespace {
 // module's file name, and the folder it is installed in as seen from the executable's.
 constexpr auto ModuleFileName = SELVARIN_SOUND_MODULE_FILE;
 constexpr auto InstalledFolderFromGame = SELVARIN_SOUND_MODULE_FROM_GAME;
+// libcanberra's drivers (libcanberra-pulse.so, …), from beep/CMakeLists.txt.
+constexpr auto CanberraDriverFolder = SELVARIN_CANBERRA_DRIVERS;
 
 // Plays through the module's sound, made on the sound thread at the first play.
 class ModuleSound : public ThemeSound {
@@ -51,7 +53,11 @@ private:
 
 } // namespace
 
-SoundModule::SoundModule(QStringList candidates) : candidates(std::move(candidates)) {}
+SoundModule::SoundModule(QStringList candidates, QString driverFolder)
+    : candidates(std::move(candidates)),
+      driverFolder(driverFolder.isEmpty() ? QString::fromLatin1(CanberraDriverFolder) : std::move(driverFolder))
+{
+}
 
 SoundMaker SoundModule::maker()
 {
@@ -74,8 +80,11 @@ SoundMaker SoundModule::load()
     for (const QString &candidate : candidates) {
         if (!QFile::exists(candidate))
             continue;
-        // A file cut short would end the game with SIGBUS inside the loader.
-        if (const std::optional<QString> cut = cutShortSharedObject(candidate)) {
+        // A file cut short would end the game with SIGBUS inside the loader; libcanberra loads its drivers itself.
+        QStringList files{candidate};
+        for (const QString &driver : QDir(driverFolder).entryList({QStringLiteral("libcanberra-*.so")}, QDir::Files))
+            files << QDir(driverFolder).filePath(driver);
+        if (const std::optional<QString> cut = cutShortSharedObject(files)) {
             qWarning("selvarin: the sound module %s cannot be loaded (%s); misses sound the toolkit's beep",
                      qPrintable(candidate), qPrintable(*cut));
             return nullptr;

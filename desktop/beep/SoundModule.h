@@ -25,12 +25,12 @@ using SoundMaker = ThemeSound *(*)(const QByteArray &applicationName, const QByt
 // which is the beeper's sound thread, never the window's: loading it reads a dozen files.
 class SoundModule {
 public:
-    // The module at the first of `candidates` that exists.
-    explicit SoundModule(QStringList candidates);
+    // The module at the first of `candidates` that exists; libcanberra's drivers in `driverFolder`, or where empty, in
+    // the folder libcanberra loads them from itself when the first sound is made.
+    explicit SoundModule(QStringList candidates, QString driverFolder = {});
 
-    // The module's sound maker, loading the module on the calling thread the first time; null where it cannot
-    // be loaded (a module that is missing, cut short, or needs a library that is cut short or missing), which is
-    // said once in a line on stderr.
+    // The module's sound maker, loading the module on the calling thread the first time; null where it cannot be
+    // loaded (missing, or it, a driver of libcanberra or a library either needs is cut short), said once on stderr.
     SoundMaker maker();
     // The thread that loaded the module or tried to, once one has.
     std::optional<std::thread::id> loadingThread() const;
@@ -39,6 +39,7 @@ private:
     SoundMaker load();
 
     const QStringList candidates;
+    const QString driverFolder;
     mutable std::mutex mutex;
     std::optional<std::thread::id> loadedOn;
     SoundMaker make = nullptr;
