@@ -9,22 +9,16 @@ struct ca_context;
 
 namespace selvarin {
 
-// Plays the theme's "bell-window-system" event in the "event" media role: through the desktop's sound server
-// (PulseAudio, or PipeWire in its place), on X11 and Wayland alike, at the event-sound volume the user has set;
-// without one, on the sound card through ALSA. The context is made at the first sound rather than at start:
-// the sound server's client and the codecs would otherwise weigh on every start, also of games in which
-// nothing is missed.
+// Plays the theme's "bell-window-system" event in the "event" role through the sound server (PulseAudio or PipeWire),
+// at the event-sound volume, or through ALSA without one. The context is made at the first sound, not at start.
 class CanberraSound : public ThemeSound {
 public:
     // `applicationId` is the desktop entry's name, as given to QGuiApplication::setDesktopFileName.
     CanberraSound(const QByteArray &applicationName, const QByteArray &applicationId);
     ~CanberraSound() override;
 
-    // A sound server that is frozen keeps each of libcanberra's calls waiting without a bound, and answers the
-    // requests that waited as soon as it runs again: a sound asked for then would start late. So before the sound
-    // is asked for, the server is asked something that plays nothing, on the same connection; where that answer
-    // comes after `startBy`, the sound is never asked for. Only a server that stops between that answer and the
-    // sound's request (a fraction of a millisecond) can still start it late.
+    // A frozen server keeps libcanberra's calls waiting and answers them all once it runs again, late. So the server
+    // is first asked something that plays nothing; where that answer comes after `startBy`, the sound is not asked.
     bool play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy) override;
     void cancel(std::uint32_t id) override;
 

@@ -15,34 +15,26 @@
 
 namespace selvarin {
 
-// Where something on the desktop handles the X bell (WindowBell.h), rings it for the game's window, and the desktop
-// sounds and shows its alert as the player has set them. Elsewhere plays the theme's warning sound (see
-// CanberraSound) itself, as the desktop's sound settings say, on a thread of its own, so that a sound server that
-// is slow, frozen or gone never stops the window: beep() only hands the sound over and returns. Each miss is still
-// signalled once: where the sound cannot be started, or has not started within SoundStartBound (the first sound
-// within FirstSoundStartBound), or an earlier sound is still being started, the toolkit's beep sounds instead.
-// A sound that could not start in time is never started later; should one start all the same, it is stopped again.
-// With event sounds off, the game plays nothing itself; a desktop that handles the bell still hears it, and
-// decides by its own settings, so that its visual alert stays.
+// Rings the X bell where the desktop handles it (WindowBell.h), which then alerts as the player set it, also with
+// event sounds off. Elsewhere plays the theme's sound as the sound settings say, on a thread of its own: beep() hands
+// it over and returns, so a slow, frozen or gone sound server never stops the window. Each miss sounds once: where
+// the sound cannot start, has not started within its bound, or an earlier one is still starting, the toolkit's beep
+// stands in, and a sound that started all the same is stopped again.
 class DesktopBeeper : public Beeper {
 public:
-    // How long a sound may take to start before the toolkit's beep stands in for it. A sound server that
-    // answers starts a sound in under 10 ms, and a player still hears a beep this late as the click's. The
-    // first sound takes longer: it loads libcanberra's driver, connects to the server and decodes the sound
-    // (100 to 190 ms measured on a busy machine here), so it is given longer.
+    // How long a sound may take to start before the toolkit's beep stands in: a server that answers takes under
+    // 10 ms, and a beep this late is still heard as the click's. The first loads libcanberra's driver, connects and
+    // decodes (100 to 190 ms measured on a busy machine).
     static constexpr std::chrono::milliseconds SoundStartBound{300};
     static constexpr std::chrono::milliseconds FirstSoundStartBound{1000};
-    // A sound that has not started this long before its bound is not started at all (see ThemeSound::play): the
-    // time the sound thread's answer takes to reach the window, so that a sound that starts is answered for before
-    // the toolkit's beep would stand in.
+    // The time the sound thread's answer takes to reach the window: a sound not started this long before its bound
+    // is not started at all.
     static constexpr std::chrono::milliseconds AnswerTime{50};
 
-    // The bell of the application's X display where the desktop handles it, else the desktop's sound through
-    // libcanberra from the game's sound module (SoundModule.h), as `settings` say; `settings` must outlive the
-    // beeper. `applicationId` is the desktop entry's name, as given to QGuiApplication::setDesktopFileName.
+    // The application's X bell, else libcanberra's sound from the sound module (SoundModule.h), as `settings`, which
+    // outlive the beeper, say. `applicationId` is the desktop entry's name.
     DesktopBeeper(const SoundSettings &settings, const QString &applicationName, const QString &applicationId);
-    // Rings `bell` where the desktop handles it (none for a display without one), else plays `sound` on the sound
-    // thread, as `settings` say.
+    // Rings `bell` (null for a display without one) where the desktop handles it, else plays `sound`.
     DesktopBeeper(std::unique_ptr<ThemeSound> sound, const SoundSettings &settings, std::unique_ptr<WindowBell> bell);
     ~DesktopBeeper() override;
 
@@ -54,8 +46,7 @@ public:
 protected:
     // The toolkit's beep; tests replace it to count.
     virtual void beepToolkit();
-    // Calls `passed` on the window's thread once `bound` has passed; tests replace it to pass bounds when they
-    // choose, so that what they check does not hang on how fast a loaded machine runs the sound thread.
+    // Calls `passed` on the window's thread once `bound` has passed; tests replace it to pass bounds when they choose.
     virtual void afterBound(std::chrono::milliseconds bound, std::function<void()> passed);
 
 private:

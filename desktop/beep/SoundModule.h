@@ -18,11 +18,8 @@ namespace selvarin {
 inline constexpr auto SoundMakerName = "selvarinMakeDesktopSound";
 using SoundMaker = ThemeSound *(*)(const QByteArray &applicationName, const QByteArray &applicationId);
 
-// The sound module holds what plays the desktop's sound (CanberraSound). libcanberra and the libraries it brings
-// (codecs, a database, the module loader) are linked to it and not to the game, so that they are loaded by the
-// first sound rather than by every start, also of games in which nothing is missed; the package's dependency on
-// libcanberra is still found from its links. The module is loaded by the thread that first asks for its sound,
-// which is the beeper's sound thread, never the window's: loading it reads a dozen files.
+// The module holds CanberraSound, and libcanberra with its codecs is linked to it, not to the game: they are loaded
+// by the first sound, not by every start. The sound thread loads it, never the window's: that reads a dozen files.
 class SoundModule {
 public:
     // The module at the first of `candidates` that exists; libcanberra's drivers in `driverFolder`, or where empty, in
@@ -45,12 +42,10 @@ private:
     SoundMaker make = nullptr;
 };
 
-// The places the module is looked for, in order, for a game whose executable lies in `executableFolder`: beside
-// it, where the build puts it, then where it is installed.
+// Where the module is looked for, in order, for an executable in `executableFolder`: beside it, then where installed.
 QStringList soundModuleCandidates(const QString &executableFolder);
 
-// The desktop's sound through `module`'s, made at the first play (on the sound thread). Where the module cannot
-// be loaded, no sound plays and the toolkit's beep stands in.
+// The desktop's sound through `module`'s, made at the first play; none plays where the module cannot be loaded.
 std::unique_ptr<ThemeSound> makeModuleSound(std::shared_ptr<SoundModule> module, const QByteArray &applicationName,
                                             const QByteArray &applicationId);
 

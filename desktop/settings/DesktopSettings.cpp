@@ -141,7 +141,6 @@ void DesktopSettings::read()
         return;
     current = std::move(fresh);
     desktopInputHints(toolkitHints, current.integers).applyTo(*QGuiApplication::styleHints());
-    emit changed();
 }
 
 bool DesktopSettings::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)

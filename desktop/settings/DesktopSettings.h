@@ -5,7 +5,6 @@
 #include "XSettings.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QObject>
 
 #include <xcb/xcb.h>
 
@@ -33,9 +32,7 @@ InputHints desktopInputHints(const InputHints &toolkit, const std::map<QByteArra
 // its settings at start and whenever the manager changes them, starts late or goes away: the toolkit's input hints and
 // the warning beep follow them. Elsewhere the toolkit's own hints stay, event sounds are on and no theme is named.
 // It asks only the X server over the toolkit's own connection; changes arrive as its events, on the window's thread.
-class DesktopSettings : public QObject, public SoundSettings, private QAbstractNativeEventFilter {
-    Q_OBJECT
-
+class DesktopSettings : public SoundSettings, private QAbstractNativeEventFilter {
 public:
     explicit DesktopSettings(QGuiApplication &application);
 
@@ -43,10 +40,6 @@ public:
     QByteArray themeName() const override;
     // What the manager publishes now; nothing where none runs.
     const XSettings &settings() const { return current; }
-
-signals:
-    // The manager's settings changed, or a manager came or went; the toolkit's hints already follow.
-    void changed();
 
 private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;

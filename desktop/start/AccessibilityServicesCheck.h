@@ -25,31 +25,24 @@ struct FailedService {
     std::chrono::milliseconds bound; // how long it was waited for
     bool hasClosed = false; // its bus closed the connection at once
 
-    // The one line for the player: what did not answer or closed, and that the game starts without screen reader
-    // support.
+    // The one line for the player: what failed, and that the game starts without screen reader support.
     QString line() const;
 };
 
-// The toolkit's bridge to screen readers is made with the window's first widget, and on its way it waits for the
-// session bus, the accessibility bus's launcher, the accessibility bus and its registry, each without a bound or with
-// its D-Bus timeout of 25 s. One frozen service (after a crashed screen reader, in a container, under a remote
-// session) would keep the window from showing, or leave it black and deaf, for that long. This asks the same services
-// the same way on a thread of its own, each call bounded, so that the game can start without the bridge where one of
-// them does not answer. A bus that is not there is no cause: the bridge's own call then fails at once too.
+// The toolkit's bridge to screen readers, made with the window's first widget, waits on these services without a
+// bound or for D-Bus's 25 s: one frozen service (after a crashed screen reader, in a container) would keep the window
+// from showing that long. This asks them the same way on a thread of its own, each call bounded, so that the game can
+// start without the bridge where one does not answer. A bus that is not there fails the bridge's call at once too.
 class AccessibilityServicesCheck {
 public:
-    // A healthy bus answers in milliseconds, and a loaded machine starts the registry, when it is first asked for,
-    // in a fraction of a second: the bound is far above both.
+    // Far above a healthy bus's milliseconds and a loaded machine's fraction of a second to start the registry.
     static constexpr std::chrono::milliseconds Bound{5000};
-    // Where the desktop says a screen reader runs, its user needs the bridge more than a quick window: the check
-    // then waits for the accessibility bus and its registry as long as the toolkit would, its D-Bus timeout (libdbus's
-    // default, which QtDBus keeps).
+    // Where a screen reader runs, its user needs the bridge more than a quick window: as long as the toolkit waits.
     static constexpr std::chrono::milliseconds ScreenReaderBound{25000};
 
-    // Starts asking, and returns at once, the services that the environment names now, as the bridge will find
-    // them: the accessibility bus of AT_SPI_BUS_ADDRESS, or else the session bus (sessionBusAddress()) and the
-    // accessibility bus it leads to. Make it before the QApplication, so that it runs while the toolkit starts;
-    // the bounds count from here.
+    // Starts asking, and returns at once, the services the environment names now as the bridge will find them
+    // (AT_SPI_BUS_ADDRESS, or the session bus and the accessibility bus it leads to). Make it before the
+    // QApplication, so that it runs while the toolkit starts; the bounds count from here.
     explicit AccessibilityServicesCheck(std::chrono::milliseconds bound = Bound,
                                         std::chrono::milliseconds screenReaderBound = ScreenReaderBound);
     // Never waits: a thread stuck on a frozen service is left to end with the process.
@@ -58,11 +51,9 @@ public:
     AccessibilityServicesCheck(const AccessibilityServicesCheck &) = delete;
     AccessibilityServicesCheck &operator=(const AccessibilityServicesCheck &) = delete;
 
-    // Waits for the answer, at most until the bound has passed since the start (the screen reader's, once the
-    // launcher has said that one runs). `displayBusAddress` is the accessibility bus that the X server's root window
-    // names (displayAccessibilityBusAddress), which the bridge connects to as well once the session bus has
-    // answered; empty where there is none. Returns the first service that did not answer in time, or nothing.
-    // Call once.
+    // Waits, at most until the bound since the start, for the first service that did not answer in time, or nothing.
+    // `displayBusAddress`: the accessibility bus the X root window names (displayAccessibilityBusAddress), which the
+    // bridge connects to as well; empty for none. Call once.
     std::optional<FailedService> failedService(const QByteArray &displayBusAddress = {});
 
 private:
@@ -70,8 +61,7 @@ private:
     std::shared_ptr<State> state; // shared with the thread, which may outlive this
 };
 
-// The accessibility bus address on the X server's root window (its AT_SPI_BUS property), as the toolkit's bridge
-// reads it on X11; empty elsewhere, or where there is none. Call with the QApplication made.
+// The X root window's AT_SPI_BUS, as the bridge reads it on X11; empty elsewhere or where none. Needs the QApplication.
 QByteArray displayAccessibilityBusAddress();
 
 } // namespace selvarin
