@@ -105,7 +105,9 @@ Examined examine(const QString &path)
     if (!file.read(0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
         return {};
     const auto cut = [&path, &file](std::uint64_t end) {
-        return Examined{QStringLiteral("%1 is cut short: %2 bytes of %3").arg(path).arg(file.length()).arg(end), {}, {}};
+        Examined cutShort;
+        cutShort.problem = QStringLiteral("%1 is cut short: %2 bytes of %3").arg(path).arg(file.length()).arg(end);
+        return cutShort;
     };
     // The section headers come last in the file: a file cut anywhere loses them.
     if (!file.covers(header.e_shoff, std::uint64_t(header.e_shnum) * header.e_shentsize))

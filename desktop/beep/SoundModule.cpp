@@ -105,8 +105,8 @@ QStringList soundModuleCandidates(const QString &executableFolder)
 {
     const QDir folder(executableFolder);
     const QString fileName = QString::fromLatin1(ModuleFileName);
-    return {folder.filePath(fileName),
-            QDir::cleanPath(folder.filePath(QString::fromLatin1(InstalledFolderFromGame) + QLatin1Char('/') + fileName))};
+    const QString installed = QString::fromLatin1(InstalledFolderFromGame) + QLatin1Char('/') + fileName;
+    return {folder.filePath(fileName), QDir::cleanPath(folder.filePath(installed))};
 }
 
 std::unique_ptr<ThemeSound> makeModuleSound(std::shared_ptr<SoundModule> module, const QByteArray &applicationName,

@@ -135,7 +135,9 @@ void ProgramStartTest::startFailureNamesEachPluginThatFailed()
     QFETCH(QStringList, messages);
     QFETCH(QString, reason);
     const QString line = startFailureLine(messages);
-    QVERIFY2(line.startsWith(QStringLiteral("selvarin: a display is needed to show the game's window (%1); ").arg(reason)),
+    const QString expected
+        = QStringLiteral("selvarin: a display is needed to show the game's window (%1); ").arg(reason);
+    QVERIFY2(line.startsWith(expected),
              qPrintable(line));
 }
 

@@ -31,7 +31,8 @@ QList<InstalledFile> installation()
     return {
         {QStringLiteral("libselvarin-sound.so"), QStringLiteral(SELVARIN_SOUND_MODULE_PATH)},
         {QStringLiteral("libcanberra.so.0"), libraries + QStringLiteral("/libcanberra.so.0")},
-        {QStringLiteral("drivers/libcanberra-pulse.so"), QStringLiteral(SELVARIN_CANBERRA_DRIVERS "/libcanberra-pulse.so")},
+        {QStringLiteral("drivers/libcanberra-pulse.so"),
+         QStringLiteral(SELVARIN_CANBERRA_DRIVERS "/libcanberra-pulse.so")},
         {QStringLiteral("libpulse.so.0"), libraries + QStringLiteral("/libpulse.so.0")},
         {common.value(0), libraries + QStringLiteral("/pulseaudio/") + common.value(0)},
     };
@@ -52,7 +53,8 @@ void SoundModuleTest::aFileCutShortIsRefusedWithOneLine_data()
     QTest::addColumn<QString>("cut"); // the place of the copy cut short; empty for none
     QTest::newRow("the sound module") << QStringLiteral("libselvarin-sound.so");
     QTest::newRow("libcanberra, which the module links") << QStringLiteral("libcanberra.so.0");
-    QTest::newRow("libcanberra's PulseAudio driver, which it loads itself") << QStringLiteral("drivers/libcanberra-pulse.so");
+    QTest::newRow("libcanberra's PulseAudio driver, which it loads itself")
+        << QStringLiteral("drivers/libcanberra-pulse.so");
     QTest::newRow("libpulse, which the driver links") << QStringLiteral("libpulse.so.0");
     QTest::newRow("libpulse's own library") << installation().constLast().place;
     // Last: this one loads the module, and the libraries it needs stay loaded.
@@ -74,7 +76,8 @@ void SoundModuleTest::aFileCutShortIsRefusedWithOneLine()
     qputenv("LD_LIBRARY_PATH", QFile::encodeName(folder.path()));
     warnings.clear();
     const QtMessageHandler testHandler = qInstallMessageHandler(keepWarning);
-    SoundModule module({folder.filePath(installation().constFirst().place)}, folder.filePath(QStringLiteral("drivers")));
+    SoundModule module({folder.filePath(installation().constFirst().place)},
+                       folder.filePath(QStringLiteral("drivers")));
     const SoundMaker maker = module.maker();
     qInstallMessageHandler(testHandler);
     qunsetenv("LD_LIBRARY_PATH");
