@@ -84,16 +84,12 @@ SoundMaker SoundModule::load()
         QStringList files{candidate};
         for (const QString &driver : QDir(driverFolder).entryList({QStringLiteral("libcanberra-*.so")}, QDir::Files))
             files << QDir(driverFolder).filePath(driver);
-        if (const std::optional<QString> cut = cutShortSharedObject(files)) {
-            qWarning("selvarin: the sound module %s cannot be loaded (%s); misses sound the toolkit's beep",
-                     qPrintable(candidate), qPrintable(*cut));
-            return nullptr;
-        }
         QLibrary module(candidate);
-        if (const auto found = reinterpret_cast<SoundMaker>(module.resolve(SoundMakerName)))
+        const std::optional<QString> cut = cutShortSharedObject(files);
+        if (const auto found = cut ? nullptr : reinterpret_cast<SoundMaker>(module.resolve(SoundMakerName)))
             return found;
         qWarning("selvarin: the sound module %s cannot be loaded (%s); misses sound the toolkit's beep",
-                 qPrintable(candidate), qPrintable(module.errorString()));
+                 qPrintable(candidate), qPrintable(cut.value_or(module.errorString())));
         return nullptr;
     }
     qWarning("selvarin: no sound module at %s; misses sound the toolkit's beep",

@@ -11,6 +11,9 @@
 
 namespace selvarin {
 
+// The toolkit's own connection to the X server; null on any other backend, or before the QApplication.
+xcb_connection_t *toolkitConnection();
+
 // An xcb reply, which its caller owns and frees with free().
 template <typename Reply>
 using XReply = std::unique_ptr<Reply, decltype(&std::free)>;

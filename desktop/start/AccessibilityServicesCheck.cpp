@@ -337,12 +337,7 @@ std::optional<FailedService> AccessibilityServicesCheck::failedService(const QBy
 
 QByteArray displayAccessibilityBusAddress()
 {
-    // The bridge reads it on the X11 backend only. Others may offer an X11 interface without a connection: the
-    // offscreen backend does.
-    if (!qGuiApp || !QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
-        return {};
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = toolkitConnection();
     if (!connection)
         return {};
     const xcb_atom_t atom = atomOf(connection, internAtom(connection, DisplayBusProperty, true));
