@@ -596,3 +596,61 @@ class SoundRecording:
         samples = array.array("h")
         samples.frombytes(data[:len(data) // 2 * 2])
         return max((abs(sample) for sample in samples), default=0) / 32768
+
+
+class SharedSessionTestCase(unittest.TestCase):
+    """A test class whose cases share one desktop session, with the accessibility bus and, once a case asks for it,
+    a sound server and its recording: each case starts its game and helpers with start_game and start_process,
+    which end them by PID when the case ends, passed or failed. The session is this test process's one session."""
+
+    session = None
+    _sound = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = cls.enterClassContext(DesktopSession())
+        cls.session.start_accessibility_bus()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._sound = None
+
+    def sound(self):
+        """The session's SoundServer and a SoundRecording of it, started at the first call; skips the case (naming
+        the package) where no sound server is installed. The recording spans the cases: a case reads it from the
+        length it had before the sound it listens for."""
+        cls = type(self)
+        if cls._sound is None:
+            server = self.session.start_sound_server()
+            cls._sound = (server, self.session.record_sound(server))
+        return cls._sound
+
+    def start_game(self, executable, environment=None, **popen_arguments):
+        """DesktopSession.start_game, ended with the case."""
+        return self.end_with_the_case(self.session.start_game(executable, environment, **popen_arguments))
+
+    def start_process(self, name, argv, environment=None, **popen_arguments):
+        """DesktopSession.start_process, ended with the case."""
+        return self.end_with_the_case(self.session.start_process(name, argv, environment, **popen_arguments))
+
+    def end_with_the_case(self, process):
+        """Ends `process`, started in the session, by its PID when the case ends; returns it."""
+        self.addCleanup(self._end_unless_ended, process)
+        return process
+
+    def _end_unless_ended(self, process):
+        # The case may have ended it itself, with DesktopSession.end_process.
+        if any(started is process for _, started in self.session._processes):
+            self.session.end_process(process)
+
+
+def run_shared_session_cases():
+    """unittest's main for a script of SharedSessionTestCase cases, whose test is one for ctest: exits with 77 (the
+    test's SKIP_RETURN_CODE) where every case was skipped, and not where some passed and others were skipped."""
+    result = unittest.main(verbosity=2, exit=False).result
+    if result.wasSuccessful() and result.testsRun and len(result.skipped) == result.testsRun:
+        sys.exit(SKIPPED_STATUS)
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+SKIPPED_STATUS = 77
