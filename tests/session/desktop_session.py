@@ -27,9 +27,10 @@
                                                          # number of times; AssertionError naming what was not seen
 
 While the session is open, this process's own environment points at it (DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME,
-XDG_RUNTIME_DIR, XDG_*_HOME), so that clients such as pyatspi, xdotool, pactl or a window manager reach the session's servers;
-it is put back on leaving. libatspi keeps its first connection for the life of the process, so a second session in
-the same process is refused: split tests that need fresh sessions into test processes of their own.
+XDG_RUNTIME_DIR, XDG_*_HOME), so that clients such as pyatspi, xdotool, pactl or a window manager reach the session's
+servers; it is put back on leaving. libatspi keeps its first connection for the life of the process, so a second
+session in the same process is refused: split tests that need fresh sessions into test processes of their own, or
+let cases that can share one session do so (SharedSessionTestCase, at the end of this file).
 
 Every process started here (and every process they started in turn) is ended by its PID when the session is left,
 also on an exception, a failed assertion or SIGTERM, and the temporary folder is removed. This process is made the
@@ -43,8 +44,8 @@ GRACE_SECONDS later (a call that does not return), a watchdog thread kills what 
 folder and ends the process with status 124.
 
 A new test is a script tests/session/<name>.py that takes the game's path as its first argument, added in
-CMakeLists.txt with add_session_test(<name>), or with add_session_test_case for each of its unittest cases where
-each opens a session of its own. screen_reader.py reads and presses the game's elements over the accessibility bus.
+CMakeLists.txt with add_session_test(<name>), with add_shared_session_test(<name>) where its cases share one session,
+or with add_session_test_case for each of its unittest cases where each opens a session of its own. screen_reader.py reads and presses the game's elements over the accessibility bus.
 """
 
 import array
