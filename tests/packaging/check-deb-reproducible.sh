@@ -1,13 +1,19 @@
 #!/bin/bash
 # Checks that the Debian package of the build tree is the same bytes as one built from a fresh copy of the source in
-# another folder at another time, with the build tree's compiler, generator and build type; names what differs.
-# `launcher` is "launcher=" and the build tree's compiler launcher: a compiler cache such as ccache with a base folder
-# compiles with paths of its own, so a build tree made through one is set aside for a second fresh build.
+# another folder at another time, with the build tree's compiler, generator and options; names what differs.
+# The fresh build folder lies where the build tree lies from its source: moc's output names the headers by their path
+# from it, which the debug information keeps. `launcher` is "launcher=" and the build tree's compiler launcher: a
+# compiler cache such as ccache with a base folder compiles with paths of its own, so a build tree made through one
+# is set aside for a second fresh build.
 set -euo pipefail
-cmake=$1 cpack=$2 source_dir=$(realpath "$3") built_deb=$(realpath "$4") compiler=$5 generator=$6 build_type=$7
-launcher=${8#launcher=} seconds=$9
+cmake=$1 cpack=$2 source_dir=$(realpath "$3") build_dir=$(realpath "$4") built_deb=$(realpath "$5") compiler=$6
+generator=$7 launcher=${8#launcher=} seconds=$9
 shift 9
+options=()
+while [ "$1" != -- ]; do options+=("$1"); shift; done
+shift
 targets=("$@")
+build_from_source=$(realpath -m --relative-to="$source_dir" "$build_dir")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,11 +41,14 @@ copy_source() {
 build_package() {
     local tree=$1
     copy_source "$tree/src"
-    bounded "$cmake" -S "$tree/src" -B "$tree/build" -G "$generator" -DCMAKE_CXX_COMPILER="$compiler" \
-        -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_BUILD_TYPE="$build_type" -DBUILD_TESTING=OFF \
-        -DSELVARIN_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$tree/log" 2>&1 &&
-        bounded "$cmake" --build "$tree/build" -j "$(nproc)" --target "${targets[@]}" >>"$tree/log" 2>&1 &&
-        bounded bash "$(dirname "$0")/build-deb.sh" "$cpack" "$tree/build" "$tree/package" >>"$tree/log" 2>&1 || {
+    # A build tree far outside its source would lead out of the work folder: a build beside the source stands in.
+    local build
+    build=$(realpath -m "$tree/src/$build_from_source")
+    case $build in "$work"/*) ;; *) build=$tree/build ;; esac
+    bounded "$cmake" -S "$tree/src" -B "$build" -G "$generator" -DCMAKE_CXX_COMPILER="$compiler" \
+        -DCMAKE_CXX_COMPILER_LAUNCHER= "${options[@]}" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$tree/log" 2>&1 &&
+        bounded "$cmake" --build "$build" -j "$(nproc)" --target "${targets[@]}" >>"$tree/log" 2>&1 &&
+        bounded bash "$(dirname "$0")/build-deb.sh" "$cpack" "$build" "$tree/package" >>"$tree/log" 2>&1 || {
             local status=$?
             (( status != 124 && status != 137 )) || echo "FAIL: out of time, $seconds seconds" >&2
             echo "FAIL: building the package in $tree failed:" >&2
