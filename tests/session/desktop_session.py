@@ -27,9 +27,10 @@
                                                          # number of times; AssertionError naming what was not seen
 
 While the session is open, this process's own environment points at it (DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME,
-XDG_RUNTIME_DIR, XDG_*_HOME), so that clients such as pyatspi, xdotool, pactl or a window manager reach the session's servers;
-it is put back on leaving. libatspi keeps its first connection for the life of the process, so a second session in
-the same process is refused: split tests that need fresh sessions into test processes of their own.
+XDG_RUNTIME_DIR, XDG_*_HOME), so that clients such as pyatspi, xdotool, pactl or a window manager reach the session's
+servers; it is put back on leaving. libatspi keeps its first connection for the life of the process, so a second
+session in the same process is refused: split tests that need fresh sessions into test processes of their own, or
+let cases that can share one session do so (SharedSessionTestCase, at the end of this file).
 
 Every process started here (and every process they started in turn) is ended by its PID when the session is left,
 also on an exception, a failed assertion or SIGTERM, and the temporary folder is removed. This process is made the
@@ -43,8 +44,8 @@ GRACE_SECONDS later (a call that does not return), a watchdog thread kills what 
 folder and ends the process with status 124.
 
 A new test is a script tests/session/<name>.py that takes the game's path as its first argument, added in
-CMakeLists.txt with add_session_test(<name>), or with add_session_test_case for each of its unittest cases where
-each opens a session of its own. screen_reader.py reads and presses the game's elements over the accessibility bus.
+CMakeLists.txt with add_session_test(<name>), with add_shared_session_test(<name>) where its cases share one session,
+or with add_session_test_case for each of its unittest cases where each opens a session of its own. screen_reader.py reads and presses the game's elements over the accessibility bus.
 """
 
 import array
@@ -596,3 +597,61 @@ class SoundRecording:
         samples = array.array("h")
         samples.frombytes(data[:len(data) // 2 * 2])
         return max((abs(sample) for sample in samples), default=0) / 32768
+
+
+class SharedSessionTestCase(unittest.TestCase):
+    """A test class whose cases share one desktop session, with the accessibility bus and, once a case asks for it,
+    a sound server and its recording: each case starts its game and helpers with start_game and start_process,
+    which end them by PID when the case ends, passed or failed. The session is this test process's one session."""
+
+    session = None
+    _sound = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = cls.enterClassContext(DesktopSession())
+        cls.session.start_accessibility_bus()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._sound = None
+
+    def sound(self):
+        """The session's SoundServer and a SoundRecording of it, started at the first call; skips the case (naming
+        the package) where no sound server is installed. The recording spans the cases: a case reads it from the
+        length it had before the sound it listens for."""
+        cls = type(self)
+        if cls._sound is None:
+            server = self.session.start_sound_server()
+            cls._sound = (server, self.session.record_sound(server))
+        return cls._sound
+
+    def start_game(self, executable, environment=None, **popen_arguments):
+        """DesktopSession.start_game, ended with the case."""
+        return self.end_with_the_case(self.session.start_game(executable, environment, **popen_arguments))
+
+    def start_process(self, name, argv, environment=None, **popen_arguments):
+        """DesktopSession.start_process, ended with the case."""
+        return self.end_with_the_case(self.session.start_process(name, argv, environment, **popen_arguments))
+
+    def end_with_the_case(self, process):
+        """Ends `process`, started in the session, by its PID when the case ends; returns it."""
+        self.addCleanup(self._end_unless_ended, process)
+        return process
+
+    def _end_unless_ended(self, process):
+        # The case may have ended it itself, with DesktopSession.end_process.
+        if any(started is process for _, started in self.session._processes):
+            self.session.end_process(process)
+
+
+def run_shared_session_cases():
+    """unittest's main for a script of SharedSessionTestCase cases, whose test is one for ctest: exits with 77 (the
+    test's SKIP_RETURN_CODE) where every case was skipped, and not where some passed and others were skipped."""
+    result = unittest.main(verbosity=2, exit=False).result
+    if result.wasSuccessful() and result.testsRun and len(result.skipped) == result.testsRun:
+        sys.exit(SKIPPED_STATUS)
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+SKIPPED_STATUS = 77

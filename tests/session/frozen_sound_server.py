@@ -9,8 +9,8 @@ import sys
 import time
 import unittest
 
-from desktop_session import AUDIBLE, SOUND_SERVER_PACKAGE, SOUND_TIMEOUT_SECONDS, DesktopSession, SoundRecording, \
-    wait_for
+from desktop_session import AUDIBLE, SOUND_SERVER_PACKAGE, SOUND_TIMEOUT_SECONDS, SharedSessionTestCase, \
+    SoundRecording, run_shared_session_cases, wait_for
 from screen_reader import EMPTY, SET_UP, ScreenReader, click, given_cell, kanji_of, miss, ticks
 from x_bell import BellWatcher
 
@@ -32,60 +32,60 @@ LISTENED_SECONDS = 1.5
 ENDED_SECONDS = 0.3
 
 
-class FrozenSoundServer(unittest.TestCase):
-    """Each test opens a desktop session of its own, so each runs in a test process of its own (see CMakeLists)."""
+class FrozenSoundServer(SharedSessionTestCase):
+    """The cases share one session and its sound server, which each runs again before it ends; each starts a game of
+    its own."""
 
     def play_with_frozen_server(self, frozen_from):
         # Frozen is PulseAudio itself; where PipeWire's servers stand in for it, stopping one of them is another case.
         if shutil.which("pulseaudio") is None:
             raise unittest.SkipTest(f"needs the Debian package {SOUND_SERVER_PACKAGE}, which is not installed")
-        with DesktopSession() as session:
-            session.start_accessibility_bus()
-            server = session.start_sound_server()
-            recording = session.record_sound(server)
-            try:
-                if frozen_from == "start":
-                    stopped = stop(server)
-                game = session.start_game(SELVARIN)
-                session.wait_for_x_window(game)
-                reader = ScreenReader(session.accessible_application(game)[0])
-                click(reader.point_on_screen(reader.named(SET_UP)))
-                given_cell(reader)
-                # Each miss on a cell of its own: a second press on the same cell within the double-click time is no
-                # click of its own.
-                givens = [cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY][:FROZEN_MISSES + 2]
-                if frozen_from == "mid-game":
-                    miss(reader, givens.pop(0))
-                    wait_for(lambda: recording.peak() > AUDIBLE, "the first miss to be heard", SOUND_TIMEOUT_SECONDS)
-                    # Stopped once its sound has ended, so that what the server renders after it runs again is only
-                    # what came in while it stood.
-                    ended = int(ENDED_SECONDS * SoundRecording.RATE)
-                    wait_for(lambda: recording.peak(recording.length() - ended) <= SILENT,
-                             "the first miss's sound to end", SOUND_TIMEOUT_SECONDS)
-                from gi.repository import Atspi
-                Atspi.set_timeout(READ_TIMEOUT_MILLISECONDS, -1)
-                if frozen_from != "start":
-                    stopped = stop(server)
-                with BellWatcher(session.display) as bell:
-                    bell.ring_own_bell()
-                    for frozen_miss in range(1, FROZEN_MISSES + 1):
-                        started = time.monotonic()
-                        miss(reader, givens.pop(0), AT_ONCE_SECONDS)
-                        counted = time.monotonic() - started
-                        wait_for(lambda: bell.count() >= frozen_miss, f"the bell of frozen miss {frozen_miss}",
-                                 AT_ONCE_SECONDS)
-                        print(f"frozen miss {frozen_miss}: counted after {counted * 1000:.0f} ms, "
-                              f"bell after {(time.monotonic() - started) * 1000:.0f} ms")
-                    # The game's event loop has passed every bound it set for the last miss's sound.
-                    ticks(reader, 3)
-                    self.assertEqual(bell.count(), FROZEN_MISSES, "a bell too many")
-                    thawed_at = recording.length()
-                    stood = time.monotonic() - stopped
-                    os.kill(server.process.pid, signal.SIGCONT)
-                    self.hear_nothing_late_and_the_next_miss(reader, givens.pop(0), recording, bell, thawed_at,
-                                                             stood)
-            finally:
+        session = self.session
+        server, recording = self.sound()
+        try:
+            if frozen_from == "start":
+                stopped = stop(server)
+            game = self.start_game(SELVARIN)
+            session.wait_for_x_window(game)
+            reader = ScreenReader(session.accessible_application(game)[0])
+            click(reader.point_on_screen(reader.named(SET_UP)))
+            given_cell(reader)
+            # Each miss on a cell of its own: a second press on the same cell within the double-click time is no
+            # click of its own.
+            givens = [cell for cell in reader.cells() if kanji_of(cell.name) != EMPTY][:FROZEN_MISSES + 2]
+            if frozen_from == "mid-game":
+                heard_from = recording.length()
+                miss(reader, givens.pop(0))
+                wait_for(lambda: recording.peak(heard_from) > AUDIBLE, "the first miss to be heard",
+                         SOUND_TIMEOUT_SECONDS)
+                # Stopped once its sound has ended, so that what the server renders after it runs again is only
+                # what came in while it stood.
+                ended = int(ENDED_SECONDS * SoundRecording.RATE)
+                wait_for(lambda: recording.peak(recording.length() - ended) <= SILENT,
+                         "the first miss's sound to end", SOUND_TIMEOUT_SECONDS)
+            from gi.repository import Atspi
+            Atspi.set_timeout(READ_TIMEOUT_MILLISECONDS, -1)
+            if frozen_from != "start":
+                stopped = stop(server)
+            with BellWatcher(session.display) as bell:
+                bell.ring_own_bell()
+                for frozen_miss in range(1, FROZEN_MISSES + 1):
+                    started = time.monotonic()
+                    miss(reader, givens.pop(0), AT_ONCE_SECONDS)
+                    counted = time.monotonic() - started
+                    wait_for(lambda: bell.count() >= frozen_miss, f"the bell of frozen miss {frozen_miss}",
+                             AT_ONCE_SECONDS)
+                    print(f"frozen miss {frozen_miss}: counted after {counted * 1000:.0f} ms, "
+                          f"bell after {(time.monotonic() - started) * 1000:.0f} ms")
+                # The game's event loop has passed every bound it set for the last miss's sound.
+                ticks(reader, 3)
+                self.assertEqual(bell.count(), FROZEN_MISSES, "a bell too many")
+                thawed_at = recording.length()
+                stood = time.monotonic() - stopped
                 os.kill(server.process.pid, signal.SIGCONT)
+                self.hear_nothing_late_and_the_next_miss(reader, givens.pop(0), recording, bell, thawed_at, stood)
+        finally:
+            os.kill(server.process.pid, signal.SIGCONT)
 
     def hear_nothing_late_and_the_next_miss(self, reader, given, recording, bell, thawed_at, stood):
         """With the server running again: its recording of the time it stood and of LISTENED_SECONDS after is
@@ -120,4 +120,4 @@ def stop(server):
 
 if __name__ == "__main__":
     SELVARIN = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    run_shared_session_cases()

@@ -11,7 +11,8 @@ import sys
 import unittest
 import wave
 
-from desktop_session import AUDIBLE, SOUND_TIMEOUT_SECONDS, DesktopSession, SoundRecording, wait_for
+from desktop_session import AUDIBLE, SOUND_TIMEOUT_SECONDS, SharedSessionTestCase, SoundRecording, \
+    run_shared_session_cases, wait_for
 from screen_reader import SET_UP, ScreenReader, click, given_cell, miss, ticks
 from x_bell import BellWatcher
 from x_settings import SettingsManager
@@ -53,56 +54,62 @@ def library_path(library):
                 if line.strip().startswith(library + " "))
 
 
-class MissFollowsDesktopSound(unittest.TestCase):
-    """Each test opens a desktop session of its own, so each runs in a test process of its own (see CMakeLists)."""
+class MissFollowsDesktopSound(SharedSessionTestCase):
+    """The cases share one session and its sound server; each starts a game of its own."""
 
     @contextlib.contextmanager
-    def one_miss(self, settings=None, loud_theme=False):
-        """A session with a sound server and a recorder, and the game in it: with a settings manager publishing
-        `settings` where given (none runs otherwise), problem 1 set up and one miss made by a click on a given tile
-        while a bell watcher listens; yields the screen reader, the given cell, the recording, the watcher and the
-        manager once the miss box reads the miss. With `loud_theme`, the session's data folder holds LOUD_THEME."""
-        with DesktopSession() as session, contextlib.ExitStack() as stack:
-            session.start_accessibility_bus()
-            recording = session.record_sound(session.start_sound_server())
-            if loud_theme:
-                write_loud_sound_theme(os.environ["XDG_DATA_HOME"], LOUD_THEME)
-            manager = stack.enter_context(SettingsManager(session, settings)) if settings is not None else None
-            game = session.start_game(SELVARIN)
-            session.wait_for_x_window(game)
-            reader = ScreenReader(session.accessible_application(game)[0])
+    def one_miss(self, settings=None):
+        """The game in the session's sound: with a settings manager publishing `settings` where given (none runs
+        otherwise), problem 1 set up and one miss made by a click on a given tile while a bell watcher listens;
+        yields the screen reader, the given cell, the recording's length before the miss, the watcher and the
+        manager once the miss box reads the miss."""
+        _, recording = self.sound()
+        with contextlib.ExitStack() as stack:
+            manager = None
+            if settings is not None:
+                manager = stack.enter_context(SettingsManager(self.session, settings))
+                self.end_with_the_case(manager.process)
+            game = self.start_game(SELVARIN)
+            self.session.wait_for_x_window(game)
+            reader = ScreenReader(self.session.accessible_application(game)[0])
             click(reader.point_on_screen(reader.named(SET_UP)))
             given = given_cell(reader)
-            bell = stack.enter_context(BellWatcher(session.display))
+            bell = stack.enter_context(BellWatcher(self.session.display))
             bell.ring_own_bell()
+            heard_from = recording.length()
             miss(reader, given)
-            yield reader, given, recording, bell, manager
+            yield reader, given, heard_from, bell, manager
 
     def test_a_miss_is_heard_through_the_sound_server_and_rings_no_bell(self):
-        with self.one_miss() as (reader, _, recording, bell, _):
-            wait_for(lambda: recording.peak() > AUDIBLE, "the miss to be heard", SOUND_TIMEOUT_SECONDS)
-            print(f"peak amplitude of the first miss: {recording.peak():.3f}")
+        _, recording = self.sound()
+        with self.one_miss() as (reader, _, heard_from, bell, _):
+            wait_for(lambda: recording.peak(heard_from) > AUDIBLE, "the miss to be heard", SOUND_TIMEOUT_SECONDS)
+            print(f"peak amplitude of the first miss: {recording.peak(heard_from):.3f}")
             # Also not once the bound given to the sound has passed.
             ticks(reader, TICKS_AFTER_A_MISS)
             self.assertEqual(bell.count(), 0, "the X bell rang as well as the theme's sound")
 
     def test_a_miss_is_played_from_the_desktop_sound_theme(self):
-        with self.one_miss({"Net/SoundThemeName": LOUD_THEME}, loud_theme=True) as (_, _, recording, _, _):
-            wait_for(lambda: recording.peak() > AUDIBLE, "the miss to be heard", SOUND_TIMEOUT_SECONDS)
+        _, recording = self.sound()
+        write_loud_sound_theme(os.environ["XDG_DATA_HOME"], LOUD_THEME)
+        with self.one_miss({"Net/SoundThemeName": LOUD_THEME}) as (_, _, heard_from, _, _):
+            wait_for(lambda: recording.peak(heard_from) > AUDIBLE, "the miss to be heard", SOUND_TIMEOUT_SECONDS)
             # The whole tone, not only its first samples.
-            wait_for(lambda: recording.peak() > LOUD_THEME_PEAK - 0.1, "the loud theme's bell", 2)
-            print(f"peak amplitude of the miss from the loud theme: {recording.peak():.3f}")
+            wait_for(lambda: recording.peak(heard_from) > LOUD_THEME_PEAK - 0.1, "the loud theme's bell", 2)
+            print(f"peak amplitude of the miss from the loud theme: {recording.peak(heard_from):.3f}")
 
     def test_event_sounds_switched_off_and_on_while_the_game_runs(self):
-        with self.one_miss({"Net/EnableEventSounds": 0}) as (reader, given, recording, bell, manager):
+        _, recording = self.sound()
+        with self.one_miss({"Net/EnableEventSounds": 0}) as (reader, given, heard_from, bell, manager):
             ticks(reader, TICKS_AFTER_A_MISS)
-            print(f"peak amplitude of the miss with event sounds off: {recording.peak():.3f}")
-            self.assertLessEqual(recording.peak(), AUDIBLE)
+            print(f"peak amplitude of the miss with event sounds off: {recording.peak(heard_from):.3f}")
+            self.assertLessEqual(recording.peak(heard_from), AUDIBLE)
             self.assertEqual(bell.count(), 0)
             # Each change reaches the game as an X event before the click that follows it.
             manager.publish({"Net/EnableEventSounds": 1})
             miss(reader, given)
-            wait_for(lambda: recording.peak() > AUDIBLE, "the miss with event sounds back on", SOUND_TIMEOUT_SECONDS)
+            wait_for(lambda: recording.peak(heard_from) > AUDIBLE, "the miss with event sounds back on",
+                     SOUND_TIMEOUT_SECONDS)
             # Once that sound has ended, silence again.
             ended = int(ENDED_SECONDS * SoundRecording.RATE)
             wait_for(lambda: recording.peak(recording.length() - ended) <= AUDIBLE, "the miss's sound to end",
@@ -119,20 +126,19 @@ class MissFollowsDesktopSound(unittest.TestCase):
         """libcanberra, or libpulse that libcanberra's driver loads, cut short (a full disk, an interrupted upgrade) and
         found first through LD_LIBRARY_PATH: loading it would end the game with SIGBUS; the miss rings the X bell
         instead, and one line on stderr names the file."""
-        with DesktopSession() as session:
-            session.start_accessibility_bus()
-            session.start_sound_server()
-            for library in DAMAGED_LIBRARIES:
-                with self.subTest(library=library):
-                    self.check_cut_short(session, library)
+        self.sound()
+        for library in DAMAGED_LIBRARIES:
+            with self.subTest(library=library):
+                self.check_cut_short(library)
 
-    def check_cut_short(self, session, library):
+    def check_cut_short(self, library):
+        session = self.session
         damaged = os.path.join(session.folder, "damaged-" + library)
         os.mkdir(damaged)
         with open(library_path(library), "rb") as whole, open(os.path.join(damaged, library), "wb") as cut:
             cut.write(whole.read(CUT_LIBRARY_BYTES))
         with open(os.path.join(session.folder, "stderr-" + library), "w+", encoding="utf-8") as errors:
-            game = session.start_game(SELVARIN, {"LD_LIBRARY_PATH": damaged}, stderr=errors)
+            game = self.start_game(SELVARIN, {"LD_LIBRARY_PATH": damaged}, stderr=errors)
             session.wait_for_x_window(game)
             reader = ScreenReader(session.accessible_application(game)[0])
             click(reader.point_on_screen(reader.named(SET_UP)))
@@ -151,33 +157,33 @@ class MissFollowsDesktopSound(unittest.TestCase):
         self.assertIn(os.path.join(damaged, library) + " is cut short", said[0])
 
     def test_without_a_session_bus_the_game_leaves_no_process_behind(self):
-        with DesktopSession() as session:
-            # Where to click is learnt from the game with the accessibility bus, then clicked on the one without.
-            session.start_accessibility_bus()
-            guide = session.start_game(SELVARIN)
-            session.wait_for_x_window(guide)
-            reader = ScreenReader(session.accessible_application(guide)[0])
-            reader.press(reader.named(SET_UP))
-            set_up, given = (reader.point_in_window(element) for element in (reader.named(SET_UP), given_cell(reader)))
-            session.end_process(guide)
-            left_before = session.strays()
+        session = self.session
+        # Where to click is learnt from the game with the accessibility bus, then clicked on the one without.
+        guide = self.start_game(SELVARIN)
+        session.wait_for_x_window(guide)
+        reader = ScreenReader(session.accessible_application(guide)[0])
+        reader.press(reader.named(SET_UP))
+        set_up, given = (reader.point_in_window(element) for element in (reader.named(SET_UP), given_cell(reader)))
+        session.end_process(guide)
+        left_before = session.strays()
 
-            runtime = os.path.join(session.folder, "runtime-without-bus")
-            os.mkdir(runtime, 0o700)
-            game = session.start_game(SELVARIN, {"DBUS_SESSION_BUS_ADDRESS": None, "XDG_RUNTIME_DIR": runtime})
-            window = session.wait_for_x_window(game)
-            with BellWatcher(session.display) as bell:
-                click(set_up, window=window)
-                click(given, window=window)
-                # No sound server here: the toolkit's bell is the miss's sound, and the sign that it was made.
-                wait_for(lambda: bell.count() > 0, "the miss's bell")
-            session.end_process(game)
-            strays = [pid for pid in session.strays() if pid not in left_before]
-            names = [open(f"/proc/{pid}/comm", encoding="utf-8").read().strip() for pid in strays]
-            print(f"processes left behind by the game: {names}")
-            self.assertEqual(strays, [])
+        # A runtime folder of its own, where no sound server of the session's is found.
+        runtime = os.path.join(session.folder, "runtime-without-bus")
+        os.mkdir(runtime, 0o700)
+        game = self.start_game(SELVARIN, {"DBUS_SESSION_BUS_ADDRESS": None, "XDG_RUNTIME_DIR": runtime})
+        window = session.wait_for_x_window(game)
+        with BellWatcher(session.display) as bell:
+            click(set_up, window=window)
+            click(given, window=window)
+            # No sound server here: the toolkit's bell is the miss's sound, and the sign that it was made.
+            wait_for(lambda: bell.count() > 0, "the miss's bell")
+        session.end_process(game)
+        strays = [pid for pid in session.strays() if pid not in left_before]
+        names = [open(f"/proc/{pid}/comm", encoding="utf-8").read().strip() for pid in strays]
+        print(f"processes left behind by the game: {names}")
+        self.assertEqual(strays, [])
 
 
 if __name__ == "__main__":
     SELVARIN = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    run_shared_session_cases()

@@ -8,6 +8,7 @@
         bell.windows()                             # the windows they were rung for, in order (0 for none)
         bell.is_audible()                          # whether the server beeps itself (XKB's AudibleBell control),
                                                    # which a desktop that handles the bell switches off
+        bell.make_audible()                        # switches it back on, as it is on a bare X server
 """
 import ctypes
 
@@ -35,6 +36,7 @@ class BellWatcher:
         self.x.XkbAllocKeyboard.restype = ctypes.c_void_p
         self.x.XkbGetControls.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
         self.x.XkbFreeKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int]
+        self.x.XkbChangeEnabledControls.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint, ctypes.c_uint]
         self.display = self.x.XOpenDisplay(display.encode())
         if not self.display:
             raise RuntimeError(f"cannot open X display {display}")
@@ -71,6 +73,13 @@ class BellWatcher:
             return bool(ctypes.c_uint.from_address(controls + 12).value & XKB_AUDIBLE_BELL_MASK)
         finally:
             self.x.XkbFreeKeyboard(keyboard, 0, 1)
+
+    def make_audible(self):
+        """Switches the server's own beep back on, which a window manager that switched it off leaves off when it
+        ends; returns once the server has it."""
+        self.x.XkbChangeEnabledControls(self.display, XKB_USE_CORE_KEYBOARD, XKB_AUDIBLE_BELL_MASK,
+                                        XKB_AUDIBLE_BELL_MASK)
+        wait_for(self.is_audible, "the X server to beep itself again")
 
     def ring_own_bell(self):
         """Rings the bell from this connection: proof that the watcher hears bells at all."""
