@@ -31,10 +31,8 @@ public:
     // is not started at all.
     static constexpr std::chrono::milliseconds AnswerTime{50};
 
-    // The application's X bell, else libcanberra's sound from the sound module (SoundModule.h), as `settings`, which
-    // outlive the beeper, say. `applicationId` is the desktop entry's name.
-    DesktopBeeper(const SoundSettings &settings, const QString &applicationName, const QString &applicationId);
-    // Rings `bell` (null for a display without one) where the desktop handles it, else plays `sound`.
+    // Rings `bell` (null for a display without one) where the desktop handles it, else plays `sound` as `settings`,
+    // which outlive the beeper, say.
     DesktopBeeper(std::unique_ptr<ThemeSound> sound, const SoundSettings &settings, std::unique_ptr<WindowBell> bell);
     ~DesktopBeeper() override;
 

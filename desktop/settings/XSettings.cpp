@@ -20,37 +20,32 @@ class PropertyReader {
 public:
     PropertyReader(const QByteArray &data, bool isBigEndian) : data(data), isBigEndian(isBigEndian) {}
 
-    std::optional<quint8> card8() { return number<quint8>(); }
-    std::optional<quint16> card16() { return number<quint16>(); }
-    std::optional<quint32> card32() { return number<quint32>(); }
+    template <typename Number>
+    std::optional<Number> number()
+    {
+        if (!skip(sizeof(Number)))
+            return std::nullopt;
+        const char *bytes = data.constData() + at - sizeof(Number);
+        return isBigEndian ? qFromBigEndian<Number>(bytes) : qFromLittleEndian<Number>(bytes);
+    }
     std::optional<QByteArray> text(quint32 length)
     {
         const qsizetype start = at;
-        if (!take(length))
+        if (!skip(length))
             return std::nullopt;
         return data.mid(start, length);
     }
     // Names and strings are padded to whole four-byte units.
-    bool skipPadding(quint32 length) { return take((4 - length % 4) % 4); }
-    bool skip(qsizetype length) { return take(length); }
-
-private:
-    bool take(qsizetype length)
+    bool skipPadding(quint32 length) { return skip((4 - length % 4) % 4); }
+    bool skip(qsizetype length)
     {
         if (length > data.size() - at)
             return false;
         at += length;
         return true;
     }
-    template <typename Number>
-    std::optional<Number> number()
-    {
-        if (!take(sizeof(Number)))
-            return std::nullopt;
-        const char *bytes = data.constData() + at - sizeof(Number);
-        return isBigEndian ? qFromBigEndian<Number>(bytes) : qFromLittleEndian<Number>(bytes);
-    }
 
+private:
     const QByteArray &data;
     const bool isBigEndian;
     qsizetype at = 0;
@@ -62,13 +57,13 @@ bool readValue(PropertyReader &reader, quint8 type, const QByteArray &name, XSet
 {
     switch (SettingType(type)) {
     case SettingType::Integer:
-        if (const auto value = reader.card32()) {
+        if (const auto value = reader.number<quint32>()) {
             settings.integers[name] = qint32(*value);
             return true;
         }
         return false;
     case SettingType::String: {
-        const auto length = reader.card32();
+        const auto length = reader.number<quint32>();
         const auto value = length ? reader.text(*length) : std::nullopt;
         if (!value || !reader.skipPadding(*length))
             return false;
@@ -90,14 +85,14 @@ XSettings readXSettings(const QByteArray &property)
         return settings;
     PropertyReader reader(property, property[0] == MostSignificantFirst);
     // The byte order with three unused bytes, and the manager's serial, before the count.
-    const auto count = reader.skip(4) && reader.card32() ? reader.card32() : std::nullopt;
+    const auto count = reader.skip(4) && reader.number<quint32>() ? reader.number<quint32>() : std::nullopt;
     for (quint32 index = 0; count && index < *count; ++index) {
-        const auto type = reader.card8();
-        const auto nameLength = reader.skip(1) ? reader.card16() : std::nullopt;
+        const auto type = reader.number<quint8>();
+        const auto nameLength = reader.skip(1) ? reader.number<quint16>() : std::nullopt;
         if (!type || !nameLength)
             break;
         const auto name = reader.text(*nameLength);
-        if (!name || !reader.skipPadding(*nameLength) || !reader.card32() /* last change */
+        if (!name || !reader.skipPadding(*nameLength) || !reader.number<quint32>() /* last change */
             || !readValue(reader, *type, *name, settings))
             break;
     }
