@@ -60,9 +60,9 @@ QApplication &DesktopStart::startToolkit()
     desktopSettings.emplace(*application);
     installToolkitTranslations(*application, QLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
-    auto module = std::make_shared<SoundModule>(soundModuleCandidates(QCoreApplication::applicationDirPath()));
-    beeper.emplace(makeModuleSound(std::move(module), "Selvarin", ApplicationId), *desktopSettings,
-                   XkbWindowBell::ofDisplay(*application));
+    beeper.emplace(std::make_unique<SoundModule>(soundModuleCandidates(QCoreApplication::applicationDirPath()),
+                                                 "Selvarin", ApplicationId),
+                   *desktopSettings, XkbWindowBell::ofDisplay(*application));
     return *application;
 }
 

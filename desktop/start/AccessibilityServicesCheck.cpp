@@ -157,11 +157,8 @@ struct AccessibilityServicesCheck::State {
     bool isDone = false;
     std::optional<FailedService> failed;
 
-    Clock::time_point deadline()
-    {
-        const std::lock_guard lock(mutex);
-        return start + bound;
-    }
+    // Read without the lock: only the thread itself changes the bound.
+    Clock::time_point deadline() const { return start + bound; }
 
     void ask(AccessibilityService service, const QByteArray &busAddress)
     {
