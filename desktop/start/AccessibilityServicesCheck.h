@@ -29,10 +29,9 @@ struct FailedService {
     QString line() const;
 };
 
-// The toolkit's bridge to screen readers, made with the window's first widget, waits on these services without a
-// bound or for D-Bus's 25 s: one frozen service (after a crashed screen reader, in a container) would keep the window
-// from showing that long. This asks them the same way on a thread of its own, each call bounded, so that the game can
-// start without the bridge where one does not answer. A bus that is not there fails the bridge's call at once too.
+// The toolkit's bridge to screen readers waits on these services without a bound or for D-Bus's 25 s: one frozen
+// service (after a crashed screen reader, in a container) would keep the window from showing that long. This asks
+// them the same way on a thread of its own, each call bounded, so that the game can start without the bridge.
 class AccessibilityServicesCheck {
 public:
     // Far above a healthy bus's milliseconds and a loaded machine's fraction of a second to start the registry.

@@ -150,10 +150,9 @@ CommandLineAnswer answerCommandLine(int argc, char *argv[])
             parser.isSet(QStringLiteral("platformtheme"))};
 }
 
-// A missing plugin is a matter of installing it; a plugin that was found but failed could not reach its
-// display, and the toolkit's first word on it is the reason. The toolkit tries each plugin of its list in turn (a
-// Wayland session's "wayland;xcb"), and each says why it failed before the toolkit says that it did: where more than
-// one failed, each is named with its reason, since the player may have meant either display.
+// A plugin that was found but failed could not reach its display, and its first word is the reason. The toolkit
+// tries each plugin of its list in turn ("wayland;xcb"): where more than one failed, each is named with its reason,
+// since the player may have meant either display.
 QString startFailureLine(const QStringList &toolkitMessages)
 {
     static const QRegularExpression missing(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
