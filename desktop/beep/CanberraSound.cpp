@@ -36,10 +36,8 @@ void silenceAlsa()
 
 } // namespace
 
-void CanberraSound::ContextDeleter::operator()(ca_context *context) const { ca_context_destroy(context); }
-
 CanberraSound::CanberraSound(const QByteArray &applicationName, const QByteArray &applicationId)
-    : applicationName(applicationName), applicationId(applicationId)
+    : applicationName(applicationName), applicationId(applicationId), context(nullptr, &ca_context_destroy)
 {
 }
 

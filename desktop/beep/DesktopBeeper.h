@@ -30,8 +30,7 @@ public:
     // is not started at all.
     static constexpr std::chrono::milliseconds AnswerTime{50};
 
-    // Rings `bell` (null for a display without one) where the desktop handles it, else plays `sound` as `settings`,
-    // which outlive the beeper, say.
+    // `bell` is null for a display without one; `settings` outlive the beeper.
     DesktopBeeper(std::unique_ptr<ThemeSound> sound, const SoundSettings &settings, std::unique_ptr<WindowBell> bell);
     ~DesktopBeeper() override;
 

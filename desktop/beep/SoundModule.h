@@ -22,9 +22,8 @@ using SoundMaker = ThemeSound *(*)(const QByteArray &applicationName, const QByt
 // by the first sound, not by every start. The sound thread loads it, never the window's: that reads a dozen files.
 class SoundModule : public ThemeSound {
 public:
-    // The module at the first of `candidates` that exists, whose sound names the game `applicationName` and
-    // `applicationId` (the desktop entry's name); libcanberra's drivers in `driverFolder`, or where empty, in the
-    // folder libcanberra loads them from itself when the first sound is made.
+    // The module at the first of `candidates` that exists; libcanberra's drivers in `driverFolder`, or where empty,
+    // where libcanberra loads them from. `applicationId` is the desktop entry's name.
     explicit SoundModule(QStringList candidates, QByteArray applicationName = {}, QByteArray applicationId = {},
                          QString driverFolder = {});
 

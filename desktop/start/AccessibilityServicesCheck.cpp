@@ -89,19 +89,13 @@ Outcome connect(const QByteArray &address, Clock::time_point deadline, Connectio
     return call(connection.get(), BusService, BusPath, BusService, "Hello", deadline);
 }
 
-// The first string of a reply, or an empty one.
-QByteArray firstString(DBusMessage *reply)
+// The reply's first argument, of D-Bus type `Type`; `Value{}` where it has none such.
+template <typename Value, int Type>
+Value firstArgument(DBusMessage *reply)
 {
-    const char *text = nullptr;
-    if (!dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID))
-        return {};
-    return QByteArray(text);
-}
-
-bool firstBoolean(DBusMessage *reply)
-{
-    dbus_bool_t value = FALSE;
-    return dbus_message_get_args(reply, nullptr, DBUS_TYPE_BOOLEAN, &value, DBUS_TYPE_INVALID) && value;
+    Value value{};
+    dbus_message_get_args(reply, nullptr, Type, &value, DBUS_TYPE_INVALID);
+    return value;
 }
 
 // The boolean in the variant that a property's Get answers with; false for anything else.
@@ -243,7 +237,7 @@ struct AccessibilityServicesCheck::State {
                          {LauncherService})))
             return finish();
         QByteArray launcherBus;
-        if (firstBoolean(reply.get())) {
+        if (firstArgument<dbus_bool_t, DBUS_TYPE_BOOLEAN>(reply.get())) {
             // The bridge asks the launcher first whether a screen reader runs, then for the bus.
             ask(AccessibilityService::BusLauncher, sessionBus);
             if (isScreenReaderRunning(session.get())) {
@@ -253,7 +247,7 @@ struct AccessibilityServicesCheck::State {
             if (!goesOn(call(session.get(), LauncherService, LauncherPath, LauncherService, "GetAddress", deadline(),
                              &reply)))
                 return finish();
-            launcherBus = firstString(reply.get());
+            launcherBus = firstArgument<const char *, DBUS_TYPE_STRING>(reply.get());
             if (!launcherBus.isEmpty())
                 checkAccessibilityBus(launcherBus);
         }

@@ -21,8 +21,7 @@ public:
     StartMessages(const StartMessages &) = delete;
     StartMessages &operator=(const StartMessages &) = delete;
 
-    // The toolkit started after all: writes what the libraries wrote to standard error, then passes each message, with
-    // its type and category, to the handler installed before, which from now on gets every message again.
+    // The toolkit started: gives back what was held, to standard error and to the handler installed before.
     void toolkitStarted();
 
 private:
