@@ -23,9 +23,6 @@ public:
     DesktopStart(int &argc, char **argv);
     ~DesktopStart();
 
-    DesktopStart(const DesktopStart &) = delete;
-    DesktopStart &operator=(const DesktopStart &) = delete;
-
     // While the program has one thread: the exit status where the command line is answered or no display is named;
     // else sets the toolkit's environment and starts the accessibility check.
     std::optional<int> prepareToolkit();
