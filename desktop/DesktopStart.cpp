@@ -4,7 +4,9 @@
 #include "Form1.h"
 #include "FormStart.h"
 #include "SessionBus.h"
+#include "SoundModule.h"
 #include "StartMessages.h"
+#include "XkbWindowBell.h"
 
 #include <QLocale>
 
@@ -58,7 +60,9 @@ QApplication &DesktopStart::startToolkit()
     desktopSettings.emplace(*application);
     installToolkitTranslations(*application, QLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
-    beeper.emplace(*desktopSettings, QStringLiteral("Selvarin"), QString::fromLatin1(ApplicationId));
+    beeper.emplace(std::make_unique<SoundModule>(soundModuleCandidates(QCoreApplication::applicationDirPath()),
+                                                 "Selvarin", ApplicationId),
+                   *desktopSettings, XkbWindowBell::ofDisplay(*application));
     return *application;
 }
 

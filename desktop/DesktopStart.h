@@ -16,27 +16,21 @@ namespace selvarin {
 
 class Form1;
 
-// The desktop's counterpart of openForm (FormStart.h): owns the toolkit and what is set up around it; each step is
-// one call, made once, in this order. It outlives the window it opens.
+// Owns the toolkit and what is set up around it; each step is one call, made once, in this order.
 class DesktopStart {
 public:
     // `argc` and `argv` are main's: the toolkit keeps them for its life.
     DesktopStart(int &argc, char **argv);
     ~DesktopStart();
 
-    DesktopStart(const DesktopStart &) = delete;
-    DesktopStart &operator=(const DesktopStart &) = delete;
-
-    // While the program has one thread: answers the command line, or says that no display is named, and returns the
-    // exit status; else sets the toolkit's environment and starts the accessibility check, and returns nothing.
+    // While the program has one thread: the exit status where the command line is answered or no display is named;
+    // else sets the toolkit's environment and starts the accessibility check.
     std::optional<int> prepareToolkit();
 
-    // Starts the toolkit, or says in one line why it cannot and exits; then the desktop's settings, Qt's texts in
-    // the player's language, the desktop entry's name and the warning beep.
+    // Starts the toolkit, or says in one line why it cannot and exits; then what is set up around it.
     QApplication &startToolkit();
 
-    // Makes the game's window, not yet shown, once the accessibility check has answered: where a service that the
-    // toolkit's bridge waits on failed, says so in one line, and the window comes without screen reader support.
+    // The game's window, not yet shown, once the accessibility check has answered; without the bridge where it failed.
     std::unique_ptr<Form1> openWindow();
 
 private:

@@ -24,28 +24,20 @@ constexpr std::uint32_t AnswerOnlyId = UINT32_MAX;
 
 bool isPast(std::chrono::steady_clock::time_point time) { return std::chrono::steady_clock::now() >= time; }
 
-// libcanberra's ALSA driver is what plays where no sound server answers. On a machine without a sound card
-// ALSA reports every failed attempt on stderr, eight lines a beep; the toolkit's beep stands in for the sound
-// then, so there is nothing for the player to read there.
-void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
-
-// ALSA is looked up rather than linked: its error handler is all this file needs of it, and only once a sound
-// is made. libcanberra's ALSA driver loads the same library, so it shares the handler.
+// Without a sound card, the ALSA driver that libcanberra plays through where no server answers writes eight lines a
+// beep on stderr, while the toolkit's beep stands in. ALSA is looked up, not linked: its driver shares the handler.
 void silenceAlsa()
 {
     using ErrorHandler = void (*)(const char *, int, const char *, int, const char *, ...);
-    using SetErrorHandler = int (*)(ErrorHandler);
-    if (const auto setErrorHandler = reinterpret_cast<SetErrorHandler>(
+    if (const auto setErrorHandler = reinterpret_cast<int (*)(ErrorHandler)>(
             QLibrary::resolve(QStringLiteral("asound"), 2, "snd_lib_error_set_handler")))
-        setErrorHandler(ignoreAlsaError);
+        setErrorHandler([](const char *, int, const char *, int, const char *, ...) {});
 }
 
 } // namespace
 
-void CanberraSound::ContextDeleter::operator()(ca_context *context) const { ca_context_destroy(context); }
-
 CanberraSound::CanberraSound(const QByteArray &applicationName, const QByteArray &applicationId)
-    : applicationName(applicationName), applicationId(applicationId)
+    : applicationName(applicationName), applicationId(applicationId), context(nullptr, &ca_context_destroy)
 {
 }
 

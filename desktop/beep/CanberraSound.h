@@ -23,16 +23,12 @@ public:
     void cancel(std::uint32_t id) override;
 
 private:
-    struct ContextDeleter {
-        void operator()(ca_context *context) const;
-    };
-
     // Made and opened on the first sound; null where libcanberra could not make one.
     ca_context *openedContext();
 
     QByteArray applicationName;
     QByteArray applicationId;
-    std::unique_ptr<ca_context, ContextDeleter> context;
+    std::unique_ptr<ca_context, int (*)(ca_context *)> context;
     QByteArray contextThemeName;
 };
 

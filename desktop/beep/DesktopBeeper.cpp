@@ -1,9 +1,6 @@
 // The warning beep: the desktop's bell where it handles bells, else the theme's sound on a thread of its own.
 #include "DesktopBeeper.h"
 
-#include "SoundModule.h"
-#include "XkbWindowBell.h"
-
 #include <QApplication>
 #include <QTimer>
 
@@ -70,14 +67,12 @@ private:
             const std::lock_guard lock(mutex);
             jobs.push_back(std::move(job));
             if (!worker.joinable())
-                worker = std::thread(&SoundThread::run, shared_from_this());
+                worker = std::thread([self = shared_from_this()] { self->run(); });
         }
         wake.notify_one();
     }
 
-    static void run(std::shared_ptr<SoundThread> self) { self->runJobs(); }
-
-    void runJobs()
+    void run()
     {
         std::unique_lock lock(mutex);
         while (true) {
@@ -107,15 +102,6 @@ private:
     Answer answer;
     std::thread worker;
 };
-
-DesktopBeeper::DesktopBeeper(const SoundSettings &settings, const QString &applicationName,
-                             const QString &applicationId)
-    : DesktopBeeper(makeModuleSound(std::make_shared<SoundModule>(
-                                        soundModuleCandidates(QCoreApplication::applicationDirPath())),
-                                    applicationName.toUtf8(), applicationId.toUtf8()),
-                    settings, XkbWindowBell::ofDisplay(*qGuiApp))
-{
-}
 
 DesktopBeeper::DesktopBeeper(std::unique_ptr<ThemeSound> sound, const SoundSettings &settings,
                              std::unique_ptr<WindowBell> bell)

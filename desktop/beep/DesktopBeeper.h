@@ -15,11 +15,10 @@
 
 namespace selvarin {
 
-// Rings the X bell where the desktop handles it (WindowBell.h), which then alerts as the player set it, also with
-// event sounds off. Elsewhere plays the theme's sound as the sound settings say, on a thread of its own: beep() hands
-// it over and returns, so a slow, frozen or gone sound server never stops the window. Each miss sounds once: where
-// the sound cannot start, has not started within its bound, or an earlier one is still starting, the toolkit's beep
-// stands in, and a sound that started all the same is stopped again.
+// Where the desktop handles the X bell, it alerts as the player set it, also with event sounds off. Elsewhere the
+// theme's sound plays on a thread of its own, so a slow, frozen or gone sound server never stops the window. Each miss
+// sounds once: where the sound cannot start in time or an earlier one is still starting, the toolkit's beep stands in,
+// and a sound that started all the same is stopped again.
 class DesktopBeeper : public Beeper {
 public:
     // How long a sound may take to start before the toolkit's beep stands in: a server that answers takes under
@@ -31,10 +30,7 @@ public:
     // is not started at all.
     static constexpr std::chrono::milliseconds AnswerTime{50};
 
-    // The application's X bell, else libcanberra's sound from the sound module (SoundModule.h), as `settings`, which
-    // outlive the beeper, say. `applicationId` is the desktop entry's name.
-    DesktopBeeper(const SoundSettings &settings, const QString &applicationName, const QString &applicationId);
-    // Rings `bell` (null for a display without one) where the desktop handles it, else plays `sound`.
+    // `bell` is null for a display without one; `settings` outlive the beeper.
     DesktopBeeper(std::unique_ptr<ThemeSound> sound, const SoundSettings &settings, std::unique_ptr<WindowBell> bell);
     ~DesktopBeeper() override;
 

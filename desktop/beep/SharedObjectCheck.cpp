@@ -132,24 +132,23 @@ struct Loaded {
     QStringList folders;
 };
 
-int addLoaded(dl_phdr_info *info, size_t, void *data)
-{
-    auto *loaded = static_cast<Loaded *>(data);
-    const QFileInfo file(QFile::decodeName(info->dlpi_name));
-    if (!info->dlpi_name[0])
-        return 0;
-    loaded->names.insert(file.fileName());
-    if (!loaded->folders.contains(file.path()))
-        loaded->folders << file.path();
-    return 0;
-}
-
 } // namespace
 
 std::optional<QString> cutShortSharedObject(const QStringList &paths)
 {
     Loaded loaded;
-    dl_iterate_phdr(&addLoaded, &loaded);
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            auto *loaded = static_cast<Loaded *>(data);
+            const QFileInfo file(QFile::decodeName(info->dlpi_name));
+            if (!info->dlpi_name[0])
+                return 0;
+            loaded->names.insert(file.fileName());
+            if (!loaded->folders.contains(file.path()))
+                loaded->folders << file.path();
+            return 0;
+        },
+        &loaded);
     const QStringList libraryPath = qEnvironmentVariable("LD_LIBRARY_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     QStringList waiting = paths;
     QSet<QString> seen;

@@ -8,10 +8,9 @@
 
 namespace selvarin {
 
-// Why one of the shared objects at `paths`, or a library they need that this process has not loaded, is cut short: a
-// file shorter than its ELF headers say, which the dynamic loader maps and then dies of SIGBUS on. Nothing where all
-// are whole or not ELF at all (the loader refuses those itself). Needed libraries are looked for as the loader does:
-// in LD_LIBRARY_PATH, the needing file's RUNPATH, then the folders of the libraries loaded. Reads headers only.
+// Why one of the shared objects at `paths`, or a library they need that this process has not loaded, is shorter than
+// its ELF headers say (the loader would map it and die of SIGBUS); nothing where all are whole or not ELF. Needed
+// libraries are looked for as the loader does: LD_LIBRARY_PATH, RUNPATH, then the folders of the libraries loaded.
 std::optional<QString> cutShortSharedObject(const QStringList &paths);
 
 } // namespace selvarin

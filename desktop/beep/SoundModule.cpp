@@ -18,45 +18,30 @@ constexpr auto InstalledFolderFromGame = SELVARIN_SOUND_MODULE_FROM_GAME;
 // libcanberra's drivers (libcanberra-pulse.so, …), from beep/CMakeLists.txt.
 constexpr auto CanberraDriverFolder = SELVARIN_CANBERRA_DRIVERS;
 
-// Plays through the module's sound, made on the sound thread at the first play.
-class ModuleSound : public ThemeSound {
-public:
-    ModuleSound(std::shared_ptr<SoundModule> module, QByteArray applicationName, QByteArray applicationId)
-        : module(std::move(module)), applicationName(std::move(applicationName)),
-          applicationId(std::move(applicationId))
-    {
-    }
-
-    bool play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy) override
-    {
-        if (!isMade) {
-            isMade = true;
-            if (const SoundMaker make = module->maker())
-                sound.reset(make(applicationName, applicationId));
-        }
-        return sound && sound->play(themeName, id, startBy);
-    }
-
-    void cancel(std::uint32_t id) override
-    {
-        if (sound)
-            sound->cancel(id);
-    }
-
-private:
-    std::shared_ptr<SoundModule> module;
-    QByteArray applicationName;
-    QByteArray applicationId;
-    std::unique_ptr<ThemeSound> sound;
-    bool isMade = false;
-};
-
 } // namespace
 
-SoundModule::SoundModule(QStringList candidates, QString driverFolder)
-    : candidates(std::move(candidates)),
+SoundModule::SoundModule(QStringList candidates, QByteArray applicationName, QByteArray applicationId,
+                         QString driverFolder)
+    : candidates(std::move(candidates)), applicationName(std::move(applicationName)),
+      applicationId(std::move(applicationId)),
       driverFolder(driverFolder.isEmpty() ? QString::fromLatin1(CanberraDriverFolder) : std::move(driverFolder))
 {
+}
+
+bool SoundModule::play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy)
+{
+    if (!isMade) {
+        isMade = true;
+        if (const SoundMaker make = maker())
+            sound.reset(make(applicationName, applicationId));
+    }
+    return sound && sound->play(themeName, id, startBy);
+}
+
+void SoundModule::cancel(std::uint32_t id)
+{
+    if (sound)
+        sound->cancel(id);
 }
 
 SoundMaker SoundModule::maker()
@@ -103,12 +88,6 @@ QStringList soundModuleCandidates(const QString &executableFolder)
     const QString fileName = QString::fromLatin1(ModuleFileName);
     const QString installed = QString::fromLatin1(InstalledFolderFromGame) + QLatin1Char('/') + fileName;
     return {folder.filePath(fileName), QDir::cleanPath(folder.filePath(installed))};
-}
-
-std::unique_ptr<ThemeSound> makeModuleSound(std::shared_ptr<SoundModule> module, const QByteArray &applicationName,
-                                            const QByteArray &applicationId)
-{
-    return std::make_unique<ModuleSound>(std::move(module), applicationName, applicationId);
 }
 
 } // namespace selvarin

@@ -20,11 +20,16 @@ using SoundMaker = ThemeSound *(*)(const QByteArray &applicationName, const QByt
 
 // The module holds CanberraSound, and libcanberra with its codecs is linked to it, not to the game: they are loaded
 // by the first sound, not by every start. The sound thread loads it, never the window's: that reads a dozen files.
-class SoundModule {
+class SoundModule : public ThemeSound {
 public:
-    // The module at the first of `candidates` that exists; libcanberra's drivers in `driverFolder`, or where empty, in
-    // the folder libcanberra loads them from itself when the first sound is made.
-    explicit SoundModule(QStringList candidates, QString driverFolder = {});
+    // The module at the first of `candidates` that exists; libcanberra's drivers in `driverFolder`, or where empty,
+    // where libcanberra loads them from. `applicationId` is the desktop entry's name.
+    explicit SoundModule(QStringList candidates, QByteArray applicationName = {}, QByteArray applicationId = {},
+                         QString driverFolder = {});
+
+    // The first play loads the module and makes its sound on the calling thread; none plays where it cannot load.
+    bool play(const QByteArray &themeName, std::uint32_t id, std::chrono::steady_clock::time_point startBy) override;
+    void cancel(std::uint32_t id) override;
 
     // The module's sound maker, loading the module on the calling thread the first time; null where it cannot be
     // loaded (missing, or it, a driver of libcanberra or a library either needs is cut short), said once on stderr.
@@ -36,17 +41,17 @@ private:
     SoundMaker load();
 
     const QStringList candidates;
+    const QByteArray applicationName;
+    const QByteArray applicationId;
     const QString driverFolder;
     mutable std::mutex mutex;
     std::optional<std::thread::id> loadedOn;
     SoundMaker make = nullptr;
+    std::unique_ptr<ThemeSound> sound; // made by the first play, on the sound thread
+    bool isMade = false;
 };
 
 // Where the module is looked for, in order, for an executable in `executableFolder`: beside it, then where installed.
 QStringList soundModuleCandidates(const QString &executableFolder);
-
-// The desktop's sound through `module`'s, made at the first play; none plays where the module cannot be loaded.
-std::unique_ptr<ThemeSound> makeModuleSound(std::shared_ptr<SoundModule> module, const QByteArray &applicationName,
-                                            const QByteArray &applicationId);
 
 } // namespace selvarin

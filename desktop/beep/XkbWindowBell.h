@@ -22,8 +22,6 @@ public:
     // The bell of `application`'s X display; null on any other display, or where the server has no XKB.
     static std::unique_ptr<XkbWindowBell> ofDisplay(QGuiApplication &application);
     ~XkbWindowBell() override;
-    XkbWindowBell(const XkbWindowBell &) = delete;
-    XkbWindowBell &operator=(const XkbWindowBell &) = delete;
 
     bool isHandledByDesktop() override;
     // The bell, as GTK rings it (XkbBell), for the window that has the focus, or else the first one shown.

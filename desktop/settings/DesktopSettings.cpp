@@ -63,12 +63,11 @@ InputHints desktopInputHints(const InputHints &toolkit, const std::map<QByteArra
 }
 
 DesktopSettings::DesktopSettings(QGuiApplication &application)
-    : toolkitHints(InputHints::of(*QGuiApplication::styleHints()))
+    : toolkitHints(InputHints::of(*QGuiApplication::styleHints())), connection(toolkitConnection())
 {
-    const auto *x11 = application.nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    if (!connection)
         return;
-    connection = x11->connection();
+    const auto *x11 = application.nativeInterface<QNativeInterface::QX11Application>();
     // The settings are per screen; the toolkit shows its windows on the display's default one.
     const int screenNumber = x11->display() ? DefaultScreen(x11->display()) : 0;
     xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));

@@ -28,10 +28,9 @@ struct InputHints {
 // cursor blink, drag distance); a setting missing or out of range leaves the toolkit's own.
 InputHints desktopInputHints(const InputHints &toolkit, const std::map<QByteArray, qint32> &settings);
 
-// On an X display whose desktop runs a settings manager (GNOME's, Xfce's, MATE's, Cinnamon's, or xsettingsd), reads
-// its settings at start and whenever the manager changes them, starts late or goes away: the toolkit's input hints and
-// the warning beep follow them. Elsewhere the toolkit's own hints stay, event sounds are on and no theme is named.
-// It asks only the X server over the toolkit's own connection; changes arrive as its events, on the window's thread.
+// Reads the X desktop's settings manager (GNOME's, Xfce's, MATE's, Cinnamon's, xsettingsd) at start and whenever it
+// changes them, starts late or goes away, over the toolkit's X connection, on the window's thread. Without one the
+// toolkit's own hints stay, event sounds are on and no theme is named.
 class DesktopSettings : public SoundSettings, private QAbstractNativeEventFilter {
 public:
     explicit DesktopSettings(QGuiApplication &application);

@@ -16,10 +16,7 @@ xcb_connection_t *toolkitConnection();
 
 // An xcb reply, which its caller owns and frees with free().
 template <typename Reply>
-using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-XReply<Reply> ownedReply(Reply *reply)
+std::unique_ptr<Reply, decltype(&std::free)> ownedReply(Reply *reply)
 {
     return {reply, &std::free};
 }

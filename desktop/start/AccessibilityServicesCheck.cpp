@@ -33,41 +33,15 @@ constexpr auto StatusInterface = "org.a11y.Status";
 // The X root window's property in which the accessibility bus's launcher leaves the bus's address.
 constexpr auto DisplayBusProperty = "AT_SPI_BUS";
 
-struct ConnectionCloser {
-    void operator()(DBusConnection *connection) const
-    {
-        dbus_connection_close(connection);
-        dbus_connection_unref(connection);
-    }
-};
-using Connection = std::unique_ptr<DBusConnection, ConnectionCloser>;
-
-struct MessageUnreferencer {
-    void operator()(DBusMessage *message) const { dbus_message_unref(message); }
-};
-using Message = std::unique_ptr<DBusMessage, MessageUnreferencer>;
+using Connection = std::unique_ptr<DBusConnection, decltype([](DBusConnection *connection) {
+                                        dbus_connection_close(connection);
+                                        dbus_connection_unref(connection);
+                                    })>;
+using Message = std::unique_ptr<DBusMessage, decltype([](DBusMessage *message) { dbus_message_unref(message); })>;
 
 // How a service met a call: it answered (a reply or an error), was not there (no such bus), its bus closed the
 // connection instead of answering, or it said nothing before the deadline.
 enum class Outcome { Answered, Refused, Closed, Silent };
-
-class Error {
-public:
-    Error() { dbus_error_init(&error); }
-    ~Error() { dbus_error_free(&error); }
-    Error(const Error &) = delete;
-    Error &operator=(const Error &) = delete;
-
-    DBusError *operator&() { return &error; }
-    bool isTimeout() const
-    {
-        return dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT)
-            || dbus_error_has_name(&error, DBUS_ERROR_TIMED_OUT);
-    }
-
-private:
-    DBusError error;
-};
 
 // libdbus's calls take a timeout in milliseconds, in which 0 and -1 mean its own default of 25 s.
 int millisecondsUntil(Clock::time_point deadline)
@@ -76,26 +50,30 @@ int millisecondsUntil(Clock::time_point deadline)
     return static_cast<int>(std::clamp<decltype(left)>(left, 1, std::numeric_limits<int>::max()));
 }
 
-// Calls `method`, with the string arguments given (at most two), and waits for its reply until `deadline`; where
-// one came, it is put in `reply`.
+// Calls `method` with the string `arguments` and waits for its reply until `deadline`; where one came, it is put in
+// `reply`.
 Outcome call(DBusConnection *connection, const char *service, const char *path, const char *interface,
              const char *method, Clock::time_point deadline, Message *reply = nullptr,
-             const char *argument = nullptr, const char *secondArgument = nullptr)
+             std::initializer_list<const char *> arguments = {})
 {
     const Message message(dbus_message_new_method_call(service, path, interface, method));
-    if (!message
-        || (argument && !dbus_message_append_args(message.get(), DBUS_TYPE_STRING, &argument, DBUS_TYPE_INVALID))
-        || (secondArgument
-            && !dbus_message_append_args(message.get(), DBUS_TYPE_STRING, &secondArgument, DBUS_TYPE_INVALID)))
+    if (!message)
         return Outcome::Refused;
-    Error error;
+    for (const char *argument : arguments)
+        if (!dbus_message_append_args(message.get(), DBUS_TYPE_STRING, &argument, DBUS_TYPE_INVALID))
+            return Outcome::Refused;
+    DBusError error;
+    dbus_error_init(&error);
     Message answer(
         dbus_connection_send_with_reply_and_block(connection, message.get(), millisecondsUntil(deadline), &error));
+    const bool isTimeout = dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY)
+        || dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT) || dbus_error_has_name(&error, DBUS_ERROR_TIMED_OUT);
+    dbus_error_free(&error);
     // libdbus tells a connection that was closed under a waiting call as a call that got no reply.
     if (!answer && !dbus_connection_get_is_connected(connection))
         return Outcome::Closed;
     if (!answer)
-        return error.isTimeout() || Clock::now() >= deadline ? Outcome::Silent : Outcome::Refused;
+        return isTimeout || Clock::now() >= deadline ? Outcome::Silent : Outcome::Refused;
     if (reply)
         *reply = std::move(answer);
     return Outcome::Answered;
@@ -105,26 +83,19 @@ Outcome call(DBusConnection *connection, const char *service, const char *path, 
 // itself), as the toolkit does before anything else.
 Outcome connect(const QByteArray &address, Clock::time_point deadline, Connection &connection)
 {
-    Error error;
-    connection.reset(dbus_connection_open_private(address.constData(), &error));
+    connection.reset(dbus_connection_open_private(address.constData(), nullptr));
     if (!connection)
         return Outcome::Refused;
     return call(connection.get(), BusService, BusPath, BusService, "Hello", deadline);
 }
 
-// The first string of a reply, or an empty one.
-QByteArray firstString(DBusMessage *reply)
+// The reply's first argument, of D-Bus type `Type`; `Value{}` where it has none such.
+template <typename Value, int Type>
+Value firstArgument(DBusMessage *reply)
 {
-    const char *text = nullptr;
-    if (!dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID))
-        return {};
-    return QByteArray(text);
-}
-
-bool firstBoolean(DBusMessage *reply)
-{
-    dbus_bool_t value = FALSE;
-    return dbus_message_get_args(reply, nullptr, DBUS_TYPE_BOOLEAN, &value, DBUS_TYPE_INVALID) && value;
+    Value value{};
+    dbus_message_get_args(reply, nullptr, Type, &value, DBUS_TYPE_INVALID);
+    return value;
 }
 
 // The boolean in the variant that a property's Get answers with; false for anything else.
@@ -180,11 +151,8 @@ struct AccessibilityServicesCheck::State {
     bool isDone = false;
     std::optional<FailedService> failed;
 
-    Clock::time_point deadline()
-    {
-        const std::lock_guard lock(mutex);
-        return start + bound;
-    }
+    // Read without the lock: only the thread itself changes the bound.
+    Clock::time_point deadline() const { return start + bound; }
 
     void ask(AccessibilityService service, const QByteArray &busAddress)
     {
@@ -211,7 +179,7 @@ struct AccessibilityServicesCheck::State {
         for (const char *property : {"ScreenReaderEnabled", "IsEnabled"}) {
             Message reply;
             if (call(session, LauncherService, LauncherPath, PropertiesInterface, "Get", deadline(), &reply,
-                     StatusInterface, property)
+                     {StatusInterface, property})
                     != Outcome::Answered
                 || dbus_message_get_type(reply.get()) != DBUS_MESSAGE_TYPE_METHOD_RETURN)
                 return false;
@@ -219,15 +187,6 @@ struct AccessibilityServicesCheck::State {
                 return true;
         }
         return false;
-    }
-
-    void waitForScreenReader()
-    {
-        {
-            const std::lock_guard lock(mutex);
-            bound = std::max(bound, screenReaderBound);
-        }
-        changed.notify_all();
     }
 
     void checkAccessibilityBus(const QByteArray &address)
@@ -275,18 +234,20 @@ struct AccessibilityServicesCheck::State {
         // The session bus answers this itself: whether the launcher runs at all.
         Message reply;
         if (!goesOn(call(session.get(), BusService, BusPath, BusService, "NameHasOwner", deadline(), &reply,
-                         LauncherService)))
+                         {LauncherService})))
             return finish();
         QByteArray launcherBus;
-        if (firstBoolean(reply.get())) {
+        if (firstArgument<dbus_bool_t, DBUS_TYPE_BOOLEAN>(reply.get())) {
             // The bridge asks the launcher first whether a screen reader runs, then for the bus.
             ask(AccessibilityService::BusLauncher, sessionBus);
-            if (isScreenReaderRunning(session.get()))
-                waitForScreenReader();
+            if (isScreenReaderRunning(session.get())) {
+                const std::lock_guard lock(mutex);
+                bound = std::max(bound, screenReaderBound);
+            }
             if (!goesOn(call(session.get(), LauncherService, LauncherPath, LauncherService, "GetAddress", deadline(),
                              &reply)))
                 return finish();
-            launcherBus = firstString(reply.get());
+            launcherBus = firstArgument<const char *, DBUS_TYPE_STRING>(reply.get());
             if (!launcherBus.isEmpty())
                 checkAccessibilityBus(launcherBus);
         }

@@ -29,10 +29,9 @@ struct FailedService {
     QString line() const;
 };
 
-// The toolkit's bridge to screen readers, made with the window's first widget, waits on these services without a
-// bound or for D-Bus's 25 s: one frozen service (after a crashed screen reader, in a container) would keep the window
-// from showing that long. This asks them the same way on a thread of its own, each call bounded, so that the game can
-// start without the bridge where one does not answer. A bus that is not there fails the bridge's call at once too.
+// The toolkit's bridge to screen readers waits on these services without a bound or for D-Bus's 25 s: one frozen
+// service (after a crashed screen reader, in a container) would keep the window from showing that long. This asks
+// them the same way on a thread of its own, each call bounded, so that the game can start without the bridge.
 class AccessibilityServicesCheck {
 public:
     // Far above a healthy bus's milliseconds and a loaded machine's fraction of a second to start the registry.
@@ -40,8 +39,7 @@ public:
     // Where a screen reader runs, its user needs the bridge more than a quick window: as long as the toolkit waits.
     static constexpr std::chrono::milliseconds ScreenReaderBound{25000};
 
-    // Starts asking, and returns at once, the services the environment names now as the bridge will find them
-    // (AT_SPI_BUS_ADDRESS, or the session bus and the accessibility bus it leads to). Make it before the
+    // Starts asking the services that the environment names now, and returns at once. Make it before the
     // QApplication, so that it runs while the toolkit starts; the bounds count from here.
     explicit AccessibilityServicesCheck(std::chrono::milliseconds bound = Bound,
                                         std::chrono::milliseconds screenReaderBound = ScreenReaderBound);
@@ -51,9 +49,8 @@ public:
     AccessibilityServicesCheck(const AccessibilityServicesCheck &) = delete;
     AccessibilityServicesCheck &operator=(const AccessibilityServicesCheck &) = delete;
 
-    // Waits, at most until the bound since the start, for the first service that did not answer in time, or nothing.
-    // `displayBusAddress`: the accessibility bus the X root window names (displayAccessibilityBusAddress), which the
-    // bridge connects to as well; empty for none. Call once.
+    // Waits, at most until the bound, for the first service that did not answer in time, or nothing. Call once.
+    // `displayBusAddress`: the accessibility bus the X root window names, which the bridge connects to as well.
     std::optional<FailedService> failedService(const QByteArray &displayBusAddress = {});
 
 private:

@@ -102,22 +102,14 @@ int wrongUsage(const QString &problem)
 constexpr auto DisplayNeeded = "selvarin: a display is needed to show the game's window%1; on a machine without one, "
                                "run it as: xvfb-run selvarin";
 
-// The Debian package that holds a platform plugin that can be missing from a desktop installation.
-QString packageOfPlugin(const QString &plugin)
-{
-    if (plugin.startsWith(QLatin1String("wayland")))
-        return QStringLiteral("qt6-wayland");
-    return {};
-}
-
 QString missingPluginLine(const QString &plugin, const QStringList &toolkitMessages)
 {
     const QString other = plugin == QLatin1String("xcb") ? QStringLiteral("wayland") : QStringLiteral("xcb");
-    const QString package = packageOfPlugin(plugin);
-    if (!package.isEmpty())
-        return QStringLiteral("selvarin: Qt's platform plugin \"%1\" is not installed; install %2, or run with "
-                              "QT_QPA_PLATFORM=%3")
-            .arg(plugin, package, other);
+    // Of the plugins a desktop can miss, only Wayland's comes in a package of its own.
+    if (plugin.startsWith(QLatin1String("wayland")))
+        return QStringLiteral("selvarin: Qt's platform plugin \"%1\" is not installed; install qt6-wayland, or run "
+                              "with QT_QPA_PLATFORM=%2")
+            .arg(plugin, other);
     static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\\n]*[^.\\n])"));
     QString installed;
     for (const QString &message : toolkitMessages) {
@@ -158,10 +150,9 @@ CommandLineAnswer answerCommandLine(int argc, char *argv[])
             parser.isSet(QStringLiteral("platformtheme"))};
 }
 
-// A missing plugin is a matter of installing it; a plugin that was found but failed could not reach its
-// display, and the toolkit's first word on it is the reason. The toolkit tries each plugin of its list in turn (a
-// Wayland session's "wayland;xcb"), and each says why it failed before the toolkit says that it did: where more than
-// one failed, each is named with its reason, since the player may have meant either display.
+// A plugin that was found but failed could not reach its display, and its first word is the reason. The toolkit
+// tries each plugin of its list in turn ("wayland;xcb"): where more than one failed, each is named with its reason,
+// since the player may have meant either display.
 QString startFailureLine(const QStringList &toolkitMessages)
 {
     static const QRegularExpression missing(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));

@@ -21,10 +21,8 @@ struct BridgeConnectionNames {
     QString accessibilityBus = QStringLiteral("a11y");
 };
 
-// Keeps the toolkit's bridge to screen readers off for the run, the environment untouched: leaves connections to
-// NoBusAddress under `names`, which the toolkit hands back to the bridge when it asks for them, and checks that the
-// bridge would find them dead. Where one is alive (a Qt that renamed its connections, or one made before this),
-// returns the one line that says so, also written on stderr. Call with the QApplication made, before the window.
+// Keeps the toolkit's bridge to screen readers off for the run: leaves dead connections under `names`, where the bridge
+// finds them. Where one is alive (a Qt that renamed them), returns the line that says so, also written on stderr.
 std::optional<QString> keepAccessibilityBridgeOff(const BridgeConnectionNames &names = {});
 
 } // namespace selvarin

@@ -32,17 +32,6 @@ thread_local bool isInHook = false;
 
 const char *orNull(const QByteArray &text) { return text.isNull() ? nullptr : text.constData(); }
 
-void writeAll(int file, const char *data, ssize_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(file, data, static_cast<size_t>(size));
-        if (written <= 0)
-            return;
-        data += written;
-        size -= written;
-    }
-}
-
 } // namespace
 
 StartMessages::StartMessages()
@@ -107,7 +96,8 @@ void StartMessages::toolkitStarted()
         char buffer[4096];
         ::lseek(heldErrors, 0, SEEK_SET);
         for (ssize_t size; (size = ::read(heldErrors, buffer, sizeof buffer)) > 0;)
-            writeAll(STDERR_FILENO, buffer, size);
+            std::fwrite(buffer, 1, static_cast<size_t>(size), stderr);
+        std::fflush(stderr);
         ::close(std::exchange(heldErrors, -1));
     }
     for (const HeldMessage &message : messages) {

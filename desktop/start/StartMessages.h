@@ -9,11 +9,9 @@
 
 namespace selvarin {
 
-// Where the toolkit cannot start (a display named but unreachable, a platform plugin missing), it gives up with a
-// fatal message, which would dump core after a screenful of plugin advice, while the libraries it tried first write
-// their own complaints to standard error. While this lives, the toolkit's messages are kept and standard error goes to
-// a file of its own; at a fatal message the one line of startFailureLine (ProgramStart.h) is printed instead and the
-// program exits with a failure. One at a time: make it just before the QApplication; messages may come on any thread.
+// A toolkit that cannot start dumps core after a screenful of plugin advice and its libraries' complaints. While this
+// lives, the toolkit's messages and standard error are held; at a fatal message the one line of startFailureLine is
+// printed instead and the program exits. One at a time, made just before the QApplication; any thread may say.
 class StartMessages {
 public:
     StartMessages();
@@ -23,8 +21,7 @@ public:
     StartMessages(const StartMessages &) = delete;
     StartMessages &operator=(const StartMessages &) = delete;
 
-    // The toolkit started after all: writes what the libraries wrote to standard error, then passes each message, with
-    // its type and category, to the handler installed before, which from now on gets every message again.
+    // The toolkit started: gives back what was held, to standard error and to the handler installed before.
     void toolkitStarted();
 
 private:

@@ -20,7 +20,8 @@ bool needsSharedMemoryOff()
     return !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && qgetenv(KeepX11SharedMemoryVariable) != "1";
 }
 
-// With the desktop's settings off the desktop adds no theme to the toolkit's list: its generic one is taken.
+// With the desktop's settings off the desktop adds no theme to the toolkit's list: on GTK desktops its theme would
+// bring all of GTK 3 for nothing a player sees; the input settings a player notices come from DesktopSettings.
 bool needsDesktopLookOff(bool isThemeNamedOnCommandLine)
 {
     return !isThemeNamedOnCommandLine && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME");
@@ -36,10 +37,12 @@ ToolkitEnvironment::ToolkitEnvironment(bool isThemeNamedOnCommandLine)
     }
     if (needsSharedMemoryOff())
         qputenv("QT_XCB_NO_MITSHM", "1");
-    // Read by GTK when it starts (gtk_init), and never again.
+    // For the GTK that a platform theme starts (read by gtk_init only): its bridge would wait on the accessibility
+    // bus with no bound and show screen readers a second, windowless game.
     if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE"))
         qputenv("NO_AT_BRIDGE", "1");
-    // Nothing autolaunches a bus then, and the accessibility bridge stays off as it would with the bus gone.
+    // Else the D-Bus libraries would start a dbus-daemon through the X server that outlives the game; the
+    // accessibility bridge stays off as it would with the bus gone.
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") && sessionBusAddress().isEmpty())
         qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
 }

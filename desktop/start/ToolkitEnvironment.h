@@ -12,13 +12,6 @@ inline constexpr auto KeepX11SharedMemoryVariable = "SELVARIN_MITSHM";
 class ToolkitEnvironment {
 public:
     // Call before the QApplication and before any thread. `isThemeNamedOnCommandLine`: -platformtheme was given.
-    // - No desktop theme unless the player named one: on GTK desktops it would bring all of GTK 3 for nothing a
-    //   player sees; the input settings a player notices come from XSETTINGS (DesktopSettings.h).
-    // - No MIT-SHM (QT_XCB_NO_MITSHM) unless the user asked for it.
-    // - NO_AT_BRIDGE for the GTK that a platform theme starts: its bridge would wait on the accessibility bus with no
-    //   bound and show screen readers a second, windowless game.
-    // - Where no session bus is named, NoBusAddress (SessionBus.h): the D-Bus libraries would otherwise start a
-    //   dbus-daemon through the X server that outlives the game.
     explicit ToolkitEnvironment(bool isThemeNamedOnCommandLine = false);
 
     // Call once the toolkit has started: gives back its default for the desktop's look, for a later platform theme.

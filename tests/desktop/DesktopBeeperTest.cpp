@@ -394,15 +394,17 @@ void DesktopBeeperTest::theModuleIsLoadedOnTheSoundThreadAtTheFirstSound()
     QTemporaryFile noCards;
     QVERIFY(noCards.open());
     const EnvironmentOverride noDevices("ALSA_CONFIG_PATH", noCards.fileName().toUtf8());
-    const auto module = std::make_shared<SoundModule>(QStringList{QStringLiteral(SELVARIN_SOUND_MODULE_PATH)});
+    auto sound = std::make_unique<SoundModule>(QStringList{QStringLiteral(SELVARIN_SOUND_MODULE_PATH)}, "Selvarin",
+                                               SELVARIN_APP_ID);
+    SoundModule &module = *sound;
     FakeDesktop desktop;
-    DesktopBeeper beeper(makeModuleSound(module, "Selvarin", SELVARIN_APP_ID), desktop, nullptr);
-    QVERIFY(!module->loadingThread());
+    DesktopBeeper beeper(std::move(sound), desktop, nullptr);
+    QVERIFY(!module.loadingThread());
     beeper.beep();
     QTRY_VERIFY_WITH_TIMEOUT(!beeper.isStartingSound(), 20000);
-    QVERIFY(module->loadingThread());
-    QVERIFY(*module->loadingThread() != std::this_thread::get_id());
-    QVERIFY(module->maker());
+    QVERIFY(module.loadingThread());
+    QVERIFY(*module.loadingThread() != std::this_thread::get_id());
+    QVERIFY(module.maker());
 }
 
 void DesktopBeeperTest::aModuleCutShortIsRefusedWithOneLine_data()

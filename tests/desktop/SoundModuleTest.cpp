@@ -76,7 +76,7 @@ void SoundModuleTest::aFileCutShortIsRefusedWithOneLine()
     qputenv("LD_LIBRARY_PATH", QFile::encodeName(folder.path()));
     warnings.clear();
     const QtMessageHandler testHandler = qInstallMessageHandler(keepWarning);
-    SoundModule module({folder.filePath(installation().constFirst().place)},
+    SoundModule module({folder.filePath(installation().constFirst().place)}, {}, {},
                        folder.filePath(QStringLiteral("drivers")));
     const SoundMaker maker = module.maker();
     qInstallMessageHandler(testHandler);
