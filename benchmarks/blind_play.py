@@ -33,6 +33,7 @@ import gettext
 import itertools
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -405,9 +406,9 @@ class Vocabulary:
 
 
 def speech_by_kind(heard, speech, vocabulary, durations):
-    """The seconds of speech in `heard` (what Player.heard holds), summed by kind, and the count of each utterance
-    that is Orca's "Could not find current location.". An utterance's role word and notification word are counted
-    as the time they add to it."""
+    """The seconds of speech in `heard` (what Player.heard holds) summed by kind, how many utterances were Orca's
+    "Could not find current location.", and the seconds of each text of the kind "other". An utterance's role word
+    and notification word count as the time they add to it."""
     seconds = collections.Counter()
     others = collections.Counter()
     location_not_found = 0
@@ -417,7 +418,8 @@ def speech_by_kind(heard, speech, vocabulary, durations):
             seconds[LOCATION_NOT_FOUND] += whole
             location_not_found += 1
             continue
-        if line.endswith(" ") and len(line.split()) == 1:
+        # Orca says the name of a key it echoes with a blank after it ("slash ", "left shift ").
+        if line.endswith(" ") and not speech.position(line) and not speech.is_news(line):
             seconds["echoed keys"] += whole
             continue
         rest = line[len(vocabulary.notification_of(line)):]
@@ -428,7 +430,7 @@ def speech_by_kind(heard, speech, vocabulary, durations):
         seconds["Orca's role words"] += rest_seconds - core_seconds
         if not core.strip(" .。"):
             continue
-        if told_result or speech.is_news(core):
+        if (told_result and action == "click") or speech.is_news(core):
             kind = "news"
         elif speech.position(core) and action == "move":
             kind = "names while moving"
@@ -530,11 +532,11 @@ def report(result, verbose):
     if verbose:
         for line, seconds in result["others"].most_common(10):
             print(f"        {seconds:6.1f} s in all: {line!r}")
-    rows = result["row seconds"]
+    rows, news = result["row seconds"], result["row news seconds"]
     longest = max(range(len(rows)), key=lambda row: rows[row])
-    print(f"    R on each row of the fresh board: {min(rows):.2f} to {max(rows):.2f} s of speech, the news alone "
-          f"{min(result['row news seconds']):.2f} to {max(result['row news seconds']):.2f} s; the longest "
-          f"{result['row news'][longest]!r}", flush=True)
+    print(f"    R on each row of the fresh board: {min(rows):.2f} to {max(rows):.2f} s of speech (median "
+          f"{statistics.median(rows):.2f}), the news alone {min(news):.2f} to {max(news):.2f} s (median "
+          f"{statistics.median(news):.2f}); the longest {result['row news'][longest]!r}", flush=True)
     if result["lost"]:
         print(f"{result['language']}: the player gave up: {result['lost']}", flush=True)
 
