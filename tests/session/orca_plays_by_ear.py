@@ -65,13 +65,6 @@ class OrcaPlaysByEar(unittest.TestCase):
                             "Orca to start and read the focused board cell", 60)
         print(f"session and Orca ready after {time.monotonic() - cls.started:.1f} s")
 
-    @classmethod
-    def tearDownClass(cls):
-        print(f"the test took {time.monotonic() - cls.started:.1f} s")
-
-    def is_focused(self, element):
-        return element.getState().contains(self.reader.pyatspi.STATE_FOCUSED)
-
     def focus(self, element):
         """Gives `element` the keyboard focus and waits until Orca has read it."""
         self.assertTrue(element.queryComponent().grabFocus(), f"{element.name} took no focus")
@@ -103,14 +96,14 @@ class OrcaPlaysByEar(unittest.TestCase):
         news = self.hear(lambda line: summary.search(line), f"what row {row + 1} misses")
         self.assertEqual([tile for tile in missing if not whole_word(tile).search(news)], [], news)
         self.assertEqual([tile for tile in held if whole_word(tile).search(news)], [], news)
-        self.assertTrue(self.is_focused(self.cells[start]), "R moved the focus")
+        self.assertTrue(self.reader.is_focused(self.cells[start]), "R moved the focus")
 
         # E and Shift+E: to the next empty cell in reading order and back.
         following = self.empty[1]
         for name, there in (("e", following), ("shift+e", start)):
             key(name)
             self.hear(lambda line, there=there: self.cells[there].name in line, f"{name} to reach cell {there}")
-            self.assertTrue(self.is_focused(self.cells[there]), f"{name} left the focus elsewhere")
+            self.assertTrue(self.reader.is_focused(self.cells[there]), f"{name} left the focus elsewhere")
 
     def test_an_arrow_at_an_edge_is_told_and_moves_nothing(self):
         cases = (("the top row", self.cells[0], "Up"), ("the last column", self.cells[8], "Right"),
@@ -121,7 +114,7 @@ class OrcaPlaysByEar(unittest.TestCase):
                 self.focus(element)
                 key(arrow)
                 self.hear(lambda line: edge.search(line), f"{arrow} at {what}")
-                self.assertTrue(self.is_focused(element), f"{arrow} at {what} moved the focus")
+                self.assertTrue(self.reader.is_focused(element), f"{arrow} at {what} moved the focus")
 
     def test_a_retried_wrong_click_costs_one_miss(self):
         reader = self.reader
