@@ -1,20 +1,20 @@
-// Which clicks repeat the last one that took effect.
+// Which clicks repeat the last one.
 #include "ClickRepeats.h"
 
 namespace selvarin {
 
-bool ClickRepeats::isRepeat(Holder holder, int member, std::int64_t nowMilliseconds) const
+bool ClickRepeats::takeRepeat(const ClickEvent &click)
 {
-    // The bound runs from the click that took effect, not from the last repeat, so that a run of clicks on one cell
-    // cannot keep it open.
-    return last && last->holder == holder && last->member == member && nowMilliseconds >= last->atMilliseconds &&
-           nowMilliseconds - last->atMilliseconds < BoundMilliseconds;
+    const bool isRepeat = last && last->target == click.target && last->member == click.member &&
+                          click.atMilliseconds >= last->atMilliseconds &&
+                          click.atMilliseconds - last->atMilliseconds < BoundMilliseconds;
+    // From the last repeat, not the first click: Orca's press action comes up to 2 s after its first click.
+    if (isRepeat)
+        last->atMilliseconds = click.atMilliseconds;
+    return isRepeat;
 }
 
-void ClickRepeats::tookEffect(Holder holder, int member, std::int64_t nowMilliseconds)
-{
-    last = Click{holder, member, nowMilliseconds};
-}
+void ClickRepeats::remember(const ClickEvent &click) { last = click; }
 
 void ClickRepeats::forget() { last.reset(); }
 

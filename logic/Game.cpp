@@ -59,7 +59,6 @@ void Game::ClockTick()
 
 void Game::SetUpProblem(std::string_view numberText)
 {
-    repeats.forget();
     current.MissCount = 0;
     current.missBox.write("0");
     showMessage(Message::MissLimit, MissLimitMessage);
@@ -148,14 +147,12 @@ void Game::SelectTile(int member)
 
 void Game::ToggleAnswer()
 {
-    repeats.forget();
     current.isAnswerShown = !current.isAnswerShown;
     ++current.answerToggles;
 }
 
 void Game::StepNumberUp(std::string_view numberText)
 {
-    repeats.forget();
     const std::optional<double> number = readNumberText(numberText);
     if (!number)
         current.numberBox.write("1");
@@ -167,7 +164,6 @@ void Game::StepNumberUp(std::string_view numberText)
 
 void Game::StepNumberDown(std::string_view numberText)
 {
-    repeats.forget();
     const std::optional<double> number = readNumberText(numberText);
     if (!number || *number <= 1)
         current.numberBox.write("1");
@@ -175,42 +171,60 @@ void Game::StepNumberDown(std::string_view numberText)
         current.numberBox.write(writeNumberText(*number - 1));
 }
 
-template <typename Operation>
-bool Game::runUnlessRepeat(ClickRepeats::Holder holder, int member, std::int64_t nowMilliseconds, Operation operation)
+void Game::Click(const ClickEvent &click, std::string_view numberText)
 {
-    if (repeats.isRepeat(holder, member, nowMilliseconds))
-        return false;
-    repeats.forget();
-    operation();
-    return true;
-}
-
-void Game::ClickBoardCell(int cell, std::int64_t nowMilliseconds)
-{
-    const bool wasEmpty = isCell(cell) && current.board[cell].key == Colours::EmptyKey;
-    if (!runUnlessRepeat(ClickRepeats::Holder::BoardCell, cell, nowMilliseconds, [&] { PlaceTile(cell); }))
+    if (repeats.takeRepeat(click))
         return;
-    // Only a placement is repeated by a screen reader's retry to no effect: a miss stays a miss each time.
-    if (wasEmpty && current.board[cell].key != Colours::EmptyKey)
-        repeats.tookEffect(ClickRepeats::Holder::BoardCell, cell, nowMilliseconds);
+    repeats.forget();
+    const bool wasEmptyCell = click.target == ClickTarget::BoardCell && isCell(click.member) &&
+                              current.board[click.member].key == Colours::EmptyKey;
+    runClicked(click, numberText);
+    if (mayRepeat(click, wasEmptyCell))
+        repeats.remember(click);
 }
 
-void Game::ClickPaletteMember(int member, std::int64_t nowMilliseconds)
+void Game::runClicked(const ClickEvent &click, std::string_view numberText)
 {
-    if (runUnlessRepeat(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds, [&] { SelectTile(member); }))
-        repeats.tookEffect(ClickRepeats::Holder::PaletteMember, member, nowMilliseconds);
+    switch (click.target) {
+    case ClickTarget::BoardCell:
+        PlaceTile(click.member);
+        break;
+    case ClickTarget::PaletteMember:
+        SelectTile(click.member);
+        break;
+    case ClickTarget::SetUpButton:
+        SetUpProblem(numberText);
+        break;
+    case ClickTarget::ShowAnswerButton:
+        ToggleAnswer();
+        break;
+    case ClickTarget::StepUpButton:
+        StepNumberUp(numberText);
+        break;
+    case ClickTarget::StepDownButton:
+        StepNumberDown(numberText);
+        break;
+    }
 }
 
-void Game::ClickSetUp(std::string_view numberText, std::int64_t nowMilliseconds)
+bool Game::mayRepeat(const ClickEvent &click, bool wasEmptyCell)
 {
-    if (runUnlessRepeat(ClickRepeats::Holder::SetUpButton, 0, nowMilliseconds, [&] { SetUpProblem(numberText); }))
-        repeats.tookEffect(ClickRepeats::Holder::SetUpButton, 0, nowMilliseconds);
-}
-
-void Game::ClickShowAnswer(std::int64_t nowMilliseconds)
-{
-    if (runUnlessRepeat(ClickRepeats::Holder::ShowAnswerButton, 0, nowMilliseconds, [&] { ToggleAnswer(); }))
-        repeats.tookEffect(ClickRepeats::Holder::ShowAnswerButton, 0, nowMilliseconds);
+    switch (click.target) {
+    case ClickTarget::BoardCell:
+        // A placement, or a miss on a cell still empty: the retry would place again or miss again. A cell that held
+        // a tile before is a miss on every click, as a sighted player's deliberate clicks are.
+        return wasEmptyCell;
+    case ClickTarget::PaletteMember:
+        return true;
+    case ClickTarget::SetUpButton:
+    case ClickTarget::ShowAnswerButton:
+        return click.isAssistiveTechnologyActive;
+    case ClickTarget::StepUpButton:
+    case ClickTarget::StepDownButton:
+        // A quick second step is a player's wish as often as not, and each step is heard.
+        return false;
+    }
+    return false;
 }
 
 void Game::NoteOtherInput() { repeats.forget(); }

@@ -35,17 +35,14 @@ public:
     void StepNumberUp(std::string_view numberText);
     void StepNumberDown(std::string_view numberText);
 
-    // The player's click (or a screen reader's press action) on board cell `cell` at `nowMilliseconds`, read on a
-    // steady clock: PlaceTile(cell), unless it repeats the click that just placed a tile there (see ClickRepeats),
-    // in which case it runs nothing. A click on a cell that held its tile before is a miss each time.
-    void ClickBoardCell(int cell, std::int64_t nowMilliseconds);
-    // The same for palette member `member`: SelectTile(member), unless it repeats the selection just made.
-    void ClickPaletteMember(int member, std::int64_t nowMilliseconds);
-    // The same for the set-up button (SetUpProblem) and the show-answer button (ToggleAnswer).
-    void ClickSetUp(std::string_view numberText, std::int64_t nowMilliseconds);
-    void ClickShowAnswer(std::int64_t nowMilliseconds);
-    // A key, or a click that runs no operation: the clicks after it repeat none before it. Every operation but
-    // the clock's tick counts as such itself.
+    // The player's click, or a screen reader's press action: the operation of the element clicked, unless the click
+    // repeats the last one (ClickRepeats), in which case it runs nothing. A repeat is a click on the same board cell
+    // that was empty before the last click (whether that placed a tile or missed), on the same palette member, or,
+    // while an assistive technology reads the window, on the same set-up or show-answer button; a click on a cell
+    // that held a tile before is a miss each time, and ▲ and ▼ step on every press. `numberText` is what the number
+    // box shows, read by the set-up and the steps.
+    void Click(const ClickEvent &click, std::string_view numberText = {});
+    // A key, or a click that runs no operation: the clicks after it repeat none before it.
     void NoteOtherInput();
 
 private:
@@ -55,10 +52,11 @@ private:
     void reportCompletionIfDone();
     void layOutProblem(int problemNumber);
     void showMessage(Message message, std::string text);
-    // Runs `operation` for a click on `member` of `holder` at `nowMilliseconds` unless it repeats the last click;
-    // returns whether it ran.
-    template <typename Operation>
-    bool runUnlessRepeat(ClickRepeats::Holder holder, int member, std::int64_t nowMilliseconds, Operation operation);
+    // Runs the operation of the element that `click` lands on.
+    void runClicked(const ClickEvent &click, std::string_view numberText);
+    // Whether a click like `click` may be repeated by a screen reader's retry; `wasEmptyCell` tells whether it
+    // landed on an empty board cell.
+    static bool mayRepeat(const ClickEvent &click, bool wasEmptyCell);
 
     Effects &effects;
     GameState current;

@@ -8,6 +8,7 @@
 #include "FormLayout.h"
 #include "PictureBox.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,37 +98,39 @@ void Form1::aimTimer1AtNextTick()
 
 void Form1::onCommand1Clicked()
 {
-    game.ClickSetUp(numberText(), time.nowMilliseconds());
-    render();
+    click(ClickTarget::SetUpButton);
 }
 
 void Form1::onCommand2Clicked()
 {
-    game.ClickShowAnswer(time.nowMilliseconds());
-    render();
+    click(ClickTarget::ShowAnswerButton);
 }
 
 void Form1::onCommand3Clicked()
 {
-    game.StepNumberUp(numberText());
-    render();
+    click(ClickTarget::StepUpButton);
 }
 
 void Form1::onCommand4Clicked()
 {
-    game.StepNumberDown(numberText());
-    render();
+    click(ClickTarget::StepDownButton);
 }
 
 void Form1::onPicture1Clicked(int cell)
 {
-    game.ClickBoardCell(cell, time.nowMilliseconds());
-    render();
+    click(ClickTarget::BoardCell, cell);
 }
 
 void Form1::onPicture2Clicked(int member)
 {
-    game.ClickPaletteMember(member, time.nowMilliseconds());
+    click(ClickTarget::PaletteMember, member);
+}
+
+// Timed on the window's clock, so that the game tells a screen reader's retry from a new click; whether a screen
+// reader reads the window is read at the click, as the toolkit knows it then.
+void Form1::click(ClickTarget target, int member)
+{
+    game.Click({target, member, time.nowMilliseconds(), QAccessible::isActive()}, numberText());
     render();
 }
 
@@ -145,12 +148,12 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         game.NoteOtherInput();
         return arrows.handleKey(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)->key());
     }
-    // A press on a board cell, the palette, the set-up or the show-answer button starts a click that the game is
-    // told of, as its own; a press anywhere else is another input, whether it makes a click or not.
+    // A press on a board cell, the palette or a button starts a click that the game is told of, as its own; a press
+    // anywhere else is another input, whether it makes a click or not.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const auto *box = qobject_cast<const PictureBox *>(watched);
-        const bool isTimed = (box && box->reactsToClicks()) || watched == elements.Command1 || watched == elements.Command2;
-        if (!isTimed)
+        const bool isClickable = (box && box->reactsToClicks()) || qobject_cast<const QPushButton *>(watched);
+        if (!isClickable)
             game.NoteOtherInput();
     }
     return GameWindow::eventFilter(watched, event);

@@ -24,10 +24,10 @@ class Beeper;
 // first shown. Every handled event runs exactly one operation and then renders the game's state; no rule
 // of the game is decided here. It carries out the game's effects: the clock is `Timer1`, the beep goes to
 // the given beeper. The clock's ticks are counted on `time`: each timeout runs ClockTick once for every
-// whole period that has passed since the clock was started and not yet been counted. Clicks on the board, the
-// palette and the set-up and show-answer buttons are timed on `time` too, so that the game knows a screen reader's retry of a click from a new one; every
-// key and every click elsewhere is news to the game that the next click is new. The arrow keys move the focus over
-// the board and the palette (ArrowNavigation).
+// whole period that has passed since the clock was started and not yet been counted. Every click is timed on `time`
+// too, so that the game knows a screen reader's retry of a click from a new one; every key and every click elsewhere
+// is news to the game that the next click is new. The arrow keys move the focus over the board and the palette
+// (ArrowNavigation).
 class Form1 : public GameWindow, private Effects {
     Q_OBJECT
 
@@ -65,6 +65,8 @@ private:
     void aimTimer1AtNextTick();
     void connectEvents();
     void watchInput();
+    // Runs the game's click on `member` of `target` and shows the outcome.
+    void click(ClickTarget target, int member = 0);
     std::string numberText() const;
     void render();
 

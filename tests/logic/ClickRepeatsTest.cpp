@@ -19,9 +19,9 @@ const int Empty = firstEmptyCell();
 const int Other = Empty + 1;
 
 // One event at a time on the window's clock: a click on a board cell, the selection of the right or a wrong tile
-// for a cell, a key, one of the buttons, a clock tick.
+// for a cell, a key, one of the buttons (the show-answer button with and without a screen reader), a clock tick.
 struct Event {
-    enum Kind { Click, SelectRightFor, SelectWrongFor, Key, ShowAnswer, StepUp, SetUp, Tick } kind;
+    enum Kind { Click, SelectRightFor, SelectWrongFor, Key, ShowAnswer, ShowAnswerRead, StepUp, SetUp, Tick } kind;
     int target;
     std::int64_t at;
 };
@@ -34,11 +34,10 @@ struct Row {
     bool isEmptyFilled;
 };
 
-// Orca's retries of one placement, as its debug log showed them: the first synthesized click, a second one 0.8 s
+// Orca's retries of one click, as its debug log showed them: the first synthesized click, a second one 0.8 s
 // later, the cell's press action 1.6 s after the first.
-const std::vector<Event> OrcaPlacement = {
-    {Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 1000}, {Event::Click, Empty, 1806},
-    {Event::Click, Empty, 2615}};
+const std::vector<Event> OrcaRetries = {{Event::Click, Empty, 1000}, {Event::Click, Empty, 1806},
+                                        {Event::Click, Empty, 2615}};
 
 std::vector<Event> operator+(std::vector<Event> first, const std::vector<Event> &then)
 {
@@ -46,10 +45,18 @@ std::vector<Event> operator+(std::vector<Event> first, const std::vector<Event> 
     return first;
 }
 
+const std::vector<Event> OrcaPlacement = std::vector<Event>{{Event::SelectRightFor, Empty, 0}} + OrcaRetries;
+
 const Row Rows[] = {
     {"Orca's three clicks place once", OrcaPlacement, 0, true},
-    {"a fourth click past the bound is a miss", OrcaPlacement + std::vector<Event>{{Event::Click, Empty, 3000}}, 1,
-     true},
+    {"Orca's three clicks with a wrong tile miss once",
+     std::vector<Event>{{Event::SelectWrongFor, Empty, 0}} + OrcaRetries, 1, false},
+    {"a fourth click past the bound from the last repeat is a miss",
+     OrcaPlacement + std::vector<Event>{{Event::Click, Empty, 4615}}, 1, true},
+    {"a fourth click within the bound from the last repeat runs nothing",
+     OrcaPlacement + std::vector<Event>{{Event::Click, Empty, 4614}}, 0, true},
+    {"a wrong click past the bound misses again",
+     {{Event::SelectWrongFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Empty, 2100}}, 2, false},
     {"a repeat just inside the bound runs nothing",
      {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Empty, 2099}}, 0, true},
     {"a click as the bound ends is a miss",
@@ -67,10 +74,15 @@ const Row Rows[] = {
      1, true},
     // Orca's retries of a press on the show-answer button show the answer once: the board stays covered and the
     // click on it runs nothing.
-    {"a repeated show-answer press shows once",
-     {{Event::SelectRightFor, Empty, 0}, {Event::ShowAnswer, 0, 100}, {Event::ShowAnswer, 0, 900},
-      {Event::ShowAnswer, 0, 1700}, {Event::Click, Empty, 1800}},
+    {"a screen reader's repeated show-answer press shows once",
+     {{Event::SelectRightFor, Empty, 0}, {Event::ShowAnswerRead, 0, 100}, {Event::ShowAnswerRead, 0, 900},
+      {Event::ShowAnswerRead, 0, 1700}, {Event::Click, Empty, 1800}},
      0, false},
+    // Without one, two quick presses show the answer and hide it: the board takes the click again.
+    {"two quick show-answer presses without a screen reader show and hide",
+     {{Event::SelectRightFor, Empty, 0}, {Event::ShowAnswer, 0, 100}, {Event::ShowAnswer, 0, 400},
+      {Event::Click, Empty, 500}},
+     0, true},
     {"a click on another cell between makes the next click a miss",
      {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Given, 200},
       {Event::Click, Empty, 300}},
@@ -83,13 +95,16 @@ const Row Rows[] = {
      {{Event::SelectRightFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Tick, 0, 1000},
       {Event::Click, Empty, 1100}},
      0, true},
-    // Only a placement has repeats: a cell that held its tile before is a miss on every click, however quick.
+    // A cell that held its tile before is a miss on every click, however quick.
     {"quick clicks on a given cell are each a miss",
      {{Event::SelectRightFor, Given, 0}, {Event::Click, Given, 100}, {Event::Click, Given, 200},
       {Event::Click, Given, 300}},
      3, false},
-    {"quick clicks with a wrong tile are each a miss",
-     {{Event::SelectWrongFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Empty, 200}}, 2, false},
+    {"quick clicks with a wrong tile on an empty cell miss once",
+     {{Event::SelectWrongFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Click, Empty, 200}}, 1, false},
+    {"a wrong click, a key, and the same click again miss twice",
+     {{Event::SelectWrongFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::Key, 0, 150}, {Event::Click, Empty, 200}},
+     2, false},
     {"a wrong click and then the right one place",
      {{Event::SelectWrongFor, Empty, 0}, {Event::Click, Empty, 100}, {Event::SelectRightFor, Empty, 200},
       {Event::Click, Empty, 300}, {Event::Click, Empty, 400}},
@@ -125,25 +140,26 @@ TEST_P(ClickRepeatsTest, RepeatsOfOnePlacementRunNothing)
     for (const Event &event : row.events) {
         switch (event.kind) {
         case Event::Click:
-            game.ClickBoardCell(event.target, event.at);
+            game.Click({ClickTarget::BoardCell, event.target, event.at});
             break;
         case Event::SelectRightFor:
-            game.ClickPaletteMember(solutionSlot(event.target), event.at);
+            game.Click({ClickTarget::PaletteMember, solutionSlot(event.target), event.at});
             break;
         case Event::SelectWrongFor:
-            game.ClickPaletteMember((solutionSlot(event.target) + 1) % SlotCount, event.at);
+            game.Click({ClickTarget::PaletteMember, (solutionSlot(event.target) + 1) % SlotCount, event.at});
             break;
         case Event::Key:
             game.NoteOtherInput();
             break;
         case Event::ShowAnswer:
-            game.ClickShowAnswer(event.at);
+        case Event::ShowAnswerRead:
+            game.Click({ClickTarget::ShowAnswerButton, 0, event.at, event.kind == Event::ShowAnswerRead});
             break;
         case Event::SetUp:
-            game.ClickSetUp("1", event.at);
+            game.Click({ClickTarget::SetUpButton, 0, event.at}, "1");
             break;
         case Event::StepUp:
-            game.StepNumberUp(game.state().numberBox.text);
+            game.Click({ClickTarget::StepUpButton, 0, event.at}, game.state().numberBox.text);
             break;
         case Event::Tick:
             game.ClockTick();
@@ -158,39 +174,58 @@ TEST_P(ClickRepeatsTest, RepeatsOfOnePlacementRunNothing)
 INSTANTIATE_TEST_SUITE_P(Sequences, ClickRepeatsTest, ::testing::ValuesIn(Rows),
                          [](const ::testing::TestParamInfo<Row> &info) { return "row" + std::to_string(info.index); });
 
-// The selection's repeats run nothing, and what they would select is the same: the selected tile stays, and a
-// later click on another member takes effect at once.
-// The set-up repeated by a screen reader runs once: the clock it started is not started again.
-TEST(ClickRepeats, RepeatedSetUpRunsOnce)
+// A set-up repeated by a screen reader runs once: the clock it started is not started again. Without one, each
+// press sets up again.
+TEST(ClickRepeats, RepeatedSetUpRunsOnceWhileAScreenReaderReads)
 {
-    RecordingEffects effects;
-    Game game(effects);
-    game.StartUp();
-    game.ClickSetUp("1", 0);
-    game.ClockTick();
-    game.ClickSetUp("1", 800);
-    game.ClickSetUp("1", 1600);
-    EXPECT_EQ(effects.starts, 1);
-    EXPECT_EQ(game.state().ElapsedSeconds, 1);
-    game.NoteOtherInput();
-    game.ClickSetUp("1", 1700);
-    EXPECT_EQ(effects.starts, 2);
-    EXPECT_EQ(game.state().ElapsedSeconds, 0);
+    for (const bool isRead : {true, false}) {
+        RecordingEffects effects;
+        Game game(effects);
+        game.StartUp();
+        const auto setUp = [&](std::int64_t at) { game.Click({ClickTarget::SetUpButton, 0, at, isRead}, "1"); };
+        setUp(0);
+        game.ClockTick();
+        setUp(800);
+        setUp(1600);
+        EXPECT_EQ(effects.starts, isRead ? 1 : 3) << "read: " << isRead;
+        EXPECT_EQ(game.state().ElapsedSeconds, isRead ? 1 : 0) << "read: " << isRead;
+        game.NoteOtherInput();
+        setUp(1700);
+        EXPECT_EQ(effects.starts, isRead ? 2 : 4) << "read: " << isRead;
+        EXPECT_EQ(game.state().ElapsedSeconds, 0) << "read: " << isRead;
+    }
 }
 
+// The selection's repeats run nothing, and what they would select is the same: the selected tile stays, and a
+// later click on another member takes effect at once.
 TEST(ClickRepeats, RepeatedSelectionKeepsTheTileAndTheNextSelectionTakes)
 {
     RecordingEffects effects;
     Game game(effects);
     game.StartUp();
     game.SetUpProblem("1");
-    game.ClickPaletteMember(3, 0);
-    game.ClickPaletteMember(3, 500);
+    const auto select = [&](int member, std::int64_t at) { game.Click({ClickTarget::PaletteMember, member, at}); };
+    select(3, 0);
+    select(3, 500);
     EXPECT_EQ(game.state().SelectedSlot, 3);
-    game.ClickPaletteMember(4, 600);
-    game.ClickPaletteMember(3, 700);
+    select(4, 600);
+    select(3, 700);
     EXPECT_EQ(game.state().SelectedSlot, 3);
     EXPECT_EQ(game.state().palette[SelectedBoxMember], game.state().palette[3]);
+}
+
+// ▲ and ▼ step on every press, however quick, screen reader or not.
+TEST(ClickRepeats, StepsAreNeverRepeats)
+{
+    RecordingEffects effects;
+    Game game(effects);
+    game.StartUp();
+    for (std::int64_t at : {0, 100, 200})
+        game.Click({ClickTarget::StepUpButton, 0, at, true}, game.state().numberBox.text);
+    EXPECT_EQ(game.state().numberBox.text, "4");
+    game.Click({ClickTarget::StepDownButton, 0, 300, true}, game.state().numberBox.text);
+    game.Click({ClickTarget::StepDownButton, 0, 400, true}, game.state().numberBox.text);
+    EXPECT_EQ(game.state().numberBox.text, "2");
 }
 
 } // namespace

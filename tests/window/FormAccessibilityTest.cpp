@@ -10,7 +10,9 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -116,6 +118,8 @@ private slots:
     void pressActionIsTheClick_data();
     void pressActionIsTheClick();
     void onlyBoxesThatReactToClicksOfferPress();
+    void retriesOfAButtonPress_data();
+    void retriesOfAButtonPress();
     void operationsAnnounceWhatTheyChanged_data();
     void operationsAnnounceWhatTheyChanged();
     void everyEventIsToldOnce_data();
@@ -473,6 +477,51 @@ void FormAccessibilityTest::onlyBoxesThatReactToClicksOfferPress()
         QAccessibleActionInterface *actions = interfaceOf(fixture.element(element.name, element.member))->actionInterface();
         QCOMPARE(actions->actionNames(), reacts ? pressAndFocus : focusOnly);
     }
+}
+
+void FormAccessibilityTest::retriesOfAButtonPress_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("isAnswerShown");
+    QTest::addColumn<QString>("number");
+    // A set-up leaves the answer hidden and the number at 1.
+    QTest::newRow("show-answer clicked twice") << "Command2" << "click" << true << "1";
+    QTest::newRow("show-answer pressed twice") << "Command2" << "press" << true << "1";
+    QTest::newRow("show-answer pressed twice with the space bar") << "Command2" << "space" << false << "1";
+    // ▲ steps on each press: a quick second step is as likely the player's wish.
+    QTest::newRow("up clicked twice") << "Command3" << "click" << false << "3";
+    QTest::newRow("up pressed twice") << "Command3" << "press" << false << "3";
+}
+
+// While a screen reader reads the window, Orca's retries of a press on the show-answer button would show the answer
+// and hide it again: the second press within the bound runs nothing, unless a key made it (the space bar presses the
+// focused button, once a key).
+void FormAccessibilityTest::retriesOfAButtonPress()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, how);
+    QFETCH(bool, isAnswerShown);
+    QFETCH(QString, number);
+    FormFixture fixture;
+    fixture.setUp(1);
+    QVERIFY(QAccessible::isActive());
+    auto *pressed = fixture.element<QPushButton>(button);
+    for (int press = 0; press < 2; ++press) {
+        if (how == QLatin1String("click")) {
+            fixture.click(pressed);
+        } else if (how == QLatin1String("space")) {
+            pressed->setFocus();
+            QTest::keyClick(pressed, Qt::Key_Space);
+        } else {
+            QSignalSpy clicked(pressed, &QPushButton::clicked);
+            interfaceOf(pressed)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(clicked.wait());
+        }
+        fixture.wait(500);
+    }
+    QCOMPARE(fixture.state().isAnswerShown, isAnswerShown);
+    QCOMPARE(fixture.element<QLineEdit>("Text1")->text(), number);
 }
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()

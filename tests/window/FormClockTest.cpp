@@ -87,8 +87,11 @@ void FormClockTest::setUpStartsTheCountAfresh()
     fixture.setUp(1);
     QVERIFY(fixture.tick(1500));
     if (isStoppedFirst) {
-        for (int miss = 0; miss < 10; ++miss)
+        // Each miss past the bound within which a second click on the same empty cell is a screen reader's retry.
+        for (int miss = 0; miss < 10; ++miss) {
+            fixture.wait(ClickRepeats::BoundMilliseconds);
             fixture.click("Picture1", firstEmptyCell());
+        }
         QVERIFY(!fixture.tick(5000));
     }
     fixture.setUp(1);

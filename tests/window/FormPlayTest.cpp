@@ -93,8 +93,10 @@ void FormPlayTest::tenMissesEndTheGame()
     fixture.setUp(1);
     QVERIFY(fixture.tick());
     const int cell = firstEmptyCell();
-    // Nothing selected yet: the selected-tile box's colour is no tile's, so every click misses.
+    // Nothing selected yet: the selected-tile box's colour is no tile's, so every click misses; each comes after the
+    // bound within which a quick second click on the same empty cell would be a screen reader's retry.
     for (int miss = 1; miss <= 10; ++miss) {
+        fixture.wait(ClickRepeats::BoundMilliseconds);
         fixture.click("Picture1", cell);
         QCOMPARE(fixture.beeps(), miss);
         QCOMPARE(textOf(fixture, "Text2"), QString::number(miss));
@@ -181,27 +183,33 @@ void FormPlayTest::retriesOfOnePlacementPlaceOnce_data()
     // Steps on problem 1's first empty cell, with its right tile selected: "click" (the mouse), "press" (a screen
     // reader's press action), "wait <ms>", "key" (Shift on the focused element), "label" (a click on a label).
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("isRightTile");
     QTest::addColumn<int>("misses");
     const auto steps = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
-    QTest::newRow("Orca's click, click again, press") << steps("click wait 800 click wait 800 press") << 0;
-    QTest::newRow("press action repeated") << steps("press press") << 0;
-    QTest::newRow("a click after the bound") << steps("click wait 2000 click") << 1;
-    QTest::newRow("a key between") << steps("click key click") << 1;
-    QTest::newRow("a click on a label between") << steps("click label click") << 1;
-    QTest::newRow("a key, then the retries of a new click") << steps("click key click press") << 2;
+    QTest::newRow("Orca's click, click again, press") << steps("click wait 800 click wait 800 press") << true << 0;
+    QTest::newRow("the same with a wrong tile") << steps("click wait 800 click wait 800 press") << false << 1;
+    QTest::newRow("press action repeated") << steps("press press") << true << 0;
+    QTest::newRow("a click after the bound") << steps("click wait 2000 click") << true << 1;
+    QTest::newRow("a wrong click after the bound") << steps("click wait 2000 click") << false << 2;
+    QTest::newRow("a key between") << steps("click key click") << true << 1;
+    QTest::newRow("a click on a label between") << steps("click label click") << true << 1;
+    QTest::newRow("a key, then the retries of a new click") << steps("click key click press") << true << 2;
 }
 
-// A screen reader that clicks again because its first click seemed to fail means one placement: the repeats run
-// nothing, whether clicks or press actions. Anything the player does between makes the next click a new one.
+// A screen reader that clicks again because its first click seemed to fail means one placement, or one miss: the
+// repeats run nothing, whether clicks or press actions. Anything the player does between makes the next click a
+// new one.
 void FormPlayTest::retriesOfOnePlacementPlaceOnce()
 {
     QFETCH(QStringList, steps);
+    QFETCH(bool, isRightTile);
     QFETCH(int, misses);
     FormFixture fixture;
     fixture.setUp(1);
     const int cell = firstEmptyCell();
     QWidget *box = fixture.element("Picture1", cell);
-    fixture.click("Picture2", solutionSlot(cell));
+    const int slot = isRightTile ? solutionSlot(cell) : (solutionSlot(cell) + 1) % SlotCount;
+    fixture.click("Picture2", slot);
     for (qsizetype step = 0; step < steps.size(); ++step) {
         const QString &what = steps[step];
         if (what == QLatin1String("click"))
@@ -218,7 +226,7 @@ void FormPlayTest::retriesOfOnePlacementPlaceOnce()
         else
             QFAIL(qPrintable(what));
     }
-    QCOMPARE(fixture.state().board[cell], fixture.state().palette[solutionSlot(cell)]);
+    QCOMPARE(fixture.state().board[cell].key == Colours::EmptyKey, !isRightTile);
     QCOMPARE(fixture.state().MissCount, misses);
     QCOMPARE(fixture.beeps(), misses);
     QCOMPARE(textOf(fixture, "Text2"), QString::number(misses));
@@ -231,16 +239,13 @@ void FormPlayTest::retriesOfAButtonPress_data()
     QTest::addColumn<bool>("isAnswerShown");
     QTest::addColumn<QString>("number");
     // A set-up leaves the answer hidden and the number at 1.
-    QTest::newRow("show-answer clicked twice") << "Command2" << "click" << true << "1";
-    QTest::newRow("show-answer pressed twice by a screen reader") << "Command2" << "press" << true << "1";
+    QTest::newRow("show-answer clicked twice") << "Command2" << "click" << false << "1";
     QTest::newRow("show-answer pressed twice with the space bar") << "Command2" << "space" << false << "1";
-    // ▲ steps on each click: a quick second step is as likely the player's wish.
     QTest::newRow("up clicked twice") << "Command3" << "click" << false << "3";
-    QTest::newRow("up pressed twice by a screen reader") << "Command3" << "press" << false << "3";
 }
 
-// Orca's retries of a press on the show-answer button would show the answer and hide it again: the second press
-// within the bound runs nothing, unless a key made it (the space bar presses the focused button, once a key).
+// Without a screen reader each quick press counts: a sighted player's two clicks on the show-answer button show the
+// answer and hide it again (FormAccessibilityTest has a screen reader's retries).
 void FormPlayTest::retriesOfAButtonPress()
 {
     QFETCH(QString, button);
@@ -249,20 +254,16 @@ void FormPlayTest::retriesOfAButtonPress()
     QFETCH(QString, number);
     FormFixture fixture;
     fixture.setUp(1);
+    QVERIFY(!QAccessible::isActive());
     auto *pressed = fixture.element<QPushButton>(button);
     for (int press = 0; press < 2; ++press) {
         if (how == QLatin1String("click")) {
             fixture.click(pressed);
-        } else if (how == QLatin1String("space")) {
+        } else {
             pressed->setFocus();
             QTest::keyClick(pressed, Qt::Key_Space);
-        } else {
-            QSignalSpy clicked(pressed, &QPushButton::clicked);
-            QAccessible::queryAccessibleInterface(pressed)->actionInterface()->doAction(
-                QAccessibleActionInterface::pressAction());
-            QVERIFY(clicked.wait());
         }
-        fixture.wait(800);
+        fixture.wait(500);
     }
     QCOMPARE(fixture.state().isAnswerShown, isAnswerShown);
     QCOMPARE(textOf(fixture, "Text1"), number);
