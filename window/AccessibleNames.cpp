@@ -20,9 +20,10 @@ struct Text {
     const char *comment;
 };
 
-// Each tile's own name, per glyph set and palette slot: what a voice says for it beside the kanji. The
-// tiles spell two sayings; a translation gives each kanji the reading it has in the saying (in Japanese,
-// its kundoku), so that the nine of a problem sound apart.
+// Each tile's own name, per glyph set and palette slot: what a voice says for it, in place of the kanji that
+// Debian's default voice says as "Chinese letter" in every language. The tiles spell two sayings; a translation
+// gives each kanji the reading it has in the saying (in Japanese, its kundoku in kana), or a word for it where that
+// reading is the sound of a number, so that the nine of a problem sound apart.
 constexpr std::array<std::array<Text, PictureNames::GlyphsPerSet>, PictureNames::GlyphSetCount> TileNames = {{
     {{
         QT_TRANSLATE_NOOP3("AccessibleNames", "learn", "the tile 學, 1st of 學而時習之不亦説乎"),
@@ -99,34 +100,35 @@ constexpr FixedName FixedDescriptions[] = {
                         "what the cover picture beside the board shows")},
 };
 
+// What a row, column or block still needs (%2, the tiles), that it is full, and that it is empty, with %1 its number;
+// by Group.
+struct GroupTexts {
+    Text needs;
+    Text full;
+    Text empty;
+};
+
+constexpr GroupTexts GroupAnswers[] = {
+    {QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 needs %2", "the tiles that a row still misses, as a list"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 full", "a row misses no tile"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 empty", "a row misses all nine tiles")},
+    {QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 needs %2", "the tiles that a column still misses, as a list"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 full", "a column misses no tile"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 empty", "a column misses all nine tiles")},
+    {QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 needs %2", "the tiles that a 3 by 3 block misses, as a list"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 full", "a 3 by 3 block misses no tile"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 empty", "a 3 by 3 block misses all nine tiles")},
+};
+
 QString translated(const Text &text) { return AccessibleNames::tr(text.source, text.comment); }
-
-QString kanjiOf(Glyph glyph)
-{
-    const char32_t kanji = PictureNames::kanji(glyph);
-    return QString::fromUcs4(&kanji, 1);
-}
-
-// A tile with a picture: its name, and beside it its kanji where the language's voices read one. English voices
-// say any kanji as "Chinese letter", a second spent on every cell heard, and the English name tells the tile apart
-// alone.
-QString tileOf(Glyph glyph)
-{
-    const QString form = AccessibleNames::tr(
-        "%1", "a tile: %1 its name; a translation may add %2, its kanji, where the language's voices read kanji");
-    const QString name = translated(TileNames[glyph.set - 1][glyph.index]);
-    return form.contains(QLatin1String("%2")) ? form.arg(name, kanjiOf(glyph)) : form.arg(name);
-}
 
 QString shownTile(const Tile &tile)
 {
     if (PictureNames::hasPicture(tile.glyph))
-        return tileOf(tile.glyph);
+        return AccessibleNames::tile(tile.glyph);
     if (tile.key == Colours::EmptyKey)
         return AccessibleNames::tr("empty", "a board cell");
-    if (tile.key.isUnset())
-        return AccessibleNames::tr("not set up", "a board cell before the first set-up");
-    return AccessibleNames::tr("none", "the selected-tile box before the first selection");
+    return AccessibleNames::tr("not set up", "a board cell before the first set-up");
 }
 
 int rowOf(int cell) { return cell / BoardSide + 1; }
@@ -195,26 +197,35 @@ QString AccessibleNames::fixedDescription(const QString &name)
     return {};
 }
 
+QString AccessibleNames::tile(Glyph glyph) { return translated(TileNames[glyph.set - 1][glyph.index]); }
+
 QString AccessibleNames::boardCell(int cell, const Tile &tile)
 {
-    return tr("Row %1 column %2: %3", "a board cell").arg(rowOf(cell)).arg(columnOf(cell)).arg(shownTile(tile));
+    return tr("%3 %1 %2", "a board cell: its tile (or empty), then its row and column")
+        .arg(rowOf(cell))
+        .arg(columnOf(cell))
+        .arg(shownTile(tile));
 }
 
 QString AccessibleNames::shownAnswer(int cell, const Tile &tile)
 {
     if (!PictureNames::hasPicture(tile.glyph))
         return boardCell(cell, tile);
-    return tr("Answer for row %1 column %2: %3", "a board cell while the answer is shown over it")
+    return tr("answer %3 %1 %2", "an empty board cell while the answer is shown over it: the answer, row, column")
         .arg(rowOf(cell))
         .arg(columnOf(cell))
-        .arg(tileOf(tile.glyph));
+        .arg(AccessibleNames::tile(tile.glyph));
 }
 
 QString AccessibleNames::paletteMember(int member, const Tile &tile)
 {
-    if (member == SelectedBoxMember)
-        return tr("Selected tile: %1", "the selected-tile box").arg(shownTile(tile));
-    return tr("Tile %1: %2", "a palette slot, counted from 1").arg(member + 1).arg(shownTile(tile));
+    if (member != SelectedBoxMember)
+        return tr("%2, tile %1", "a palette slot: its tile, then its number from 1")
+            .arg(member + 1)
+            .arg(shownTile(tile));
+    if (!PictureNames::hasPicture(tile.glyph))
+        return tr("nothing selected", "the selected-tile box before the first selection");
+    return tr("%1 selected", "the selected-tile box").arg(AccessibleNames::tile(tile.glyph));
 }
 
 QString AccessibleNames::glyphStore(Glyph glyph)
@@ -238,30 +249,67 @@ QString AccessibleNames::messageLine(const GameState &state)
     return tr("Message: %1", "the message line with its message").arg(message);
 }
 
-QString AccessibleNames::miss(int count) { return tr("Miss number %1.", "a miss, with the count it makes").arg(count); }
+QString AccessibleNames::miss(int count) { return tr("Miss %1", "a miss, with the count it makes").arg(count); }
 
 QString AccessibleNames::message(const GameState &state) { return messageOf(state); }
 
 QString AccessibleNames::numberStepped(const QString &number)
 {
-    return tr("Problem number %1", "what ▲ or ▼ made of the problem number").arg(number);
+    return tr("Problem %1", "what ▲ or ▼ made of the problem number").arg(number);
 }
 
 QString AccessibleNames::answerShown(bool isShown)
 {
-    return isShown ? tr("Answer shown.", "the show-answer button laid the answer over the board")
-                   : tr("Answer hidden.", "the show-answer button took the answer away");
+    return isShown ? tr("Answer shown", "the show-answer button laid the answer over the board")
+                   : tr("Answer hidden", "the show-answer button took the answer away");
 }
 
 QString AccessibleNames::joined(const QStringList &news)
 {
+    const QString end = tr(".", "what ends a sentence");
     QString told;
-    for (const QString &next : news) {
+    for (QString next : news) {
         if (next.isEmpty())
             continue;
-        told = told.isEmpty() ? next : tr("%1 %2", "two pieces of news told one after the other").arg(told, next);
+        if (!next.endsWith(end))
+            next += end;
+        told = told.isEmpty() ? next : tr("%1 %2", "two sentences of news told one after the other").arg(told, next);
     }
     return told;
 }
+
+QString AccessibleNames::edge() { return tr("Edge", "an arrow key pressed where no box stands that way"); }
+
+QString AccessibleNames::notSetUp() { return tr("No problem set up", "a question about the board before any set-up"); }
+
+QString AccessibleNames::missing(Group kind, int cell, const QStringList &tiles)
+{
+    const int group = groupOf(kind, cell) + 1;
+    const GroupTexts &texts = GroupAnswers[static_cast<int>(kind)];
+    if (tiles.isEmpty())
+        return translated(texts.full).arg(group);
+    if (tiles.size() == SlotCount)
+        return translated(texts.empty).arg(group);
+    // A comma would add a pause after each tile: a list of five would take longer than three seconds to say.
+    const QString between = tr(" ", "between the tiles of a list");
+    return translated(texts.needs).arg(group).arg(tiles.join(between));
+}
+
+QString AccessibleNames::tilesLeft(Glyph selected, int left, int emptyCells)
+{
+    if (!PictureNames::hasPicture(selected))
+        return tr("nothing selected, %1 empty", "how many cells are empty, with no tile selected").arg(emptyCells);
+    return tr("%1 %2 left, %3 empty", "how many of the selected tile are still to place, its name, the empty cells")
+        .arg(left)
+        .arg(tile(selected))
+        .arg(emptyCells);
+}
+
+QString AccessibleNames::place(int cell)
+{
+    return tr("Row %1 column %2", "where the focused cell is, asked for").arg(rowOf(cell)).arg(columnOf(cell));
+}
+
+QString AccessibleNames::noOtherEmptyCell() { return tr("No other empty cell", "a jump to the next empty cell"); }
 
 } // namespace selvarin

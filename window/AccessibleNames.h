@@ -2,6 +2,7 @@
 // desktop speaks (see SpokenLanguage.h), while the visible window stays Japanese.
 #pragma once
 
+#include "logic/BoardSummary.h"
 #include "logic/Tile.h"
 
 #include <QCoreApplication>
@@ -32,17 +33,19 @@ public:
     // empty for most.
     static QString fixedDescription(const QString &name);
 
-    // A tile holder's name: where it is and what it shows. A tile is said by a name of its own beside its kanji
-    // ("學（まなぶ）", "learn (學)"), so that a voice that cannot read the kanji still tells the nine tiles of a
-    // problem apart; without a picture, by what its colour means: empty, not set up yet (before the first
-    // set-up), or nothing (the selected-tile box before the first selection).
+    // A tile with a picture, by a name of its own in words and never by its kanji, which Debian's default voice
+    // says as "Chinese letter" ("learn", 「まなぶ」): the nine of a problem sound apart.
+    static QString tile(Glyph glyph);
 
-    // Board cell `cell` (row × 9 + column): "3行5列　學（まなぶ）".
+    // A tile holder's name: what it shows first, where it is after, since a player moving on cuts the rest short.
+    // Without a picture, a holder says what its colour means: empty, or not set up (before the first set-up).
+
+    // Board cell `cell` (row × 9 + column): "learn 3 5", 「まなぶ　3の5」.
     static QString boardCell(int cell, const Tile &tile);
-    // Empty board cell `cell` while the answer is shown over it, `tile` being its answer: "3行5列の答え　學（まなぶ）";
-    // as boardCell where the answer has no kanji (before the first set-up).
+    // Empty board cell `cell` while the answer is shown over it, `tile` being its answer: "answer learn 3 5";
+    // as boardCell where the answer has no picture (before the first set-up).
     static QString shownAnswer(int cell, const Tile &tile);
-    // Palette member 0 to 8, a slot ("使用する漢字1　學（まなぶ）"), or 9, the selected-tile box.
+    // Palette member 0 to 8, a slot ("learn, tile 1"), or 9, the selected-tile box ("learn selected").
     static QString paletteMember(int member, const Tile &tile);
     // A glyph store: which problem's kanji it keeps and the tile's number, short: "控え1-4".
     static QString glyphStore(Glyph glyph);
@@ -59,8 +62,24 @@ public:
     static QString message(const GameState &state);
     static QString numberStepped(const QString &number);
     static QString answerShown(bool isShown);
-    // Pieces of news told as one, in order, the empty ones left out.
+    // Pieces of news told as one, in order, each a sentence of its own, the empty ones left out.
     static QString joined(const QStringList &news);
+
+    // An arrow key where no box stands that way.
+    static QString edge();
+
+    // The answers to the player's questions about the board (see BoardSummary.h). Any of them but place() before
+    // the first set-up: notSetUp().
+    static QString notSetUp();
+    // What the group of `kind` through `cell` still misses, `tiles` being their names in palette order: "Row 3
+    // needs learn time", or that it is full or empty.
+    static QString missing(Group kind, int cell, const QStringList &tiles);
+    // How many of the `selected` tile are still to place and how many cells are empty.
+    static QString tilesLeft(Glyph selected, int left, int emptyCells);
+    // Where cell `cell` is, in full: "Row 3 column 5".
+    static QString place(int cell);
+    // A jump to the next or the previous empty cell where no other cell is empty.
+    static QString noOtherEmptyCell();
 };
 
 } // namespace selvarin

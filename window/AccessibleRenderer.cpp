@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include <utility>
-
 namespace selvarin {
 
 namespace {
@@ -30,17 +28,18 @@ AccessibleRenderer::AccessibleRenderer(const FormElements &elements, Announcer &
 {
 }
 
-void AccessibleRenderer::render(const GameState &state)
+void AccessibleRenderer::render(const GameState *before, const GameState &now)
 {
-    const SpokenForm form = SpokenForm::of(state);
-    const std::optional<SpokenForm> before = std::exchange(said, form);
-    rename(form, before ? &*before : nullptr);
+    if (!before) {
+        rename(SpokenForm::of(now), nullptr);
+        return;
+    }
+    const SpokenForm told = SpokenForm::of(*before);
+    rename(SpokenForm::of(now), &told);
     // The news goes out last, behind the name changes that a set-up or the answer brings. Orca 43 drops a
     // notification that reaches its queue behind more than a hundred events, and one that has more than fifty
     // behind it when its turn comes; last, it only has to stay within the first bound.
-    if (told)
-        announcer.announce(AccessibleNames::joined(newsBetween(*told, state)));
-    told = state;
+    announcer.announce(AccessibleNames::joined(newsBetween(*before, now)));
 }
 
 void AccessibleRenderer::rename(const SpokenForm &form, const SpokenForm *before)

@@ -33,13 +33,15 @@ QPoint centreOf(const QWidget *box) { return box->mapTo(box->window(), box->rect
 
 ArrowNavigation::ArrowNavigation(QList<QWidget *> boxes) : boxes(std::move(boxes)) {}
 
-bool ArrowNavigation::handleKey(QWidget *focused, int key) const
+ArrowNavigation::Outcome ArrowNavigation::handleKey(QWidget *focused, int key) const
 {
     if (wayOf(key).isNull() || !boxes.contains(focused))
-        return false;
-    if (QWidget *next = boxFrom(focused, key))
-        next->setFocus(Qt::OtherFocusReason);
-    return true;
+        return Outcome::NotMine;
+    QWidget *next = boxFrom(focused, key);
+    if (!next)
+        return Outcome::AtEdge;
+    next->setFocus(Qt::OtherFocusReason);
+    return Outcome::Moved;
 }
 
 QWidget *ArrowNavigation::boxFrom(const QWidget *from, int key) const

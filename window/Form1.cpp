@@ -4,6 +4,7 @@
 #include "AccessibleNames.h"
 #include "Announcer.h"
 #include "Beeper.h"
+#include "BoardKeys.h"
 #include "FormBuilder.h"
 #include "FormLayout.h"
 #include "PictureBox.h"
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace selvarin {
 
@@ -146,7 +149,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         game.NoteOtherInput();
-        return arrows.handleKey(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)->key());
+        return handleKey(qobject_cast<QWidget *>(watched), *static_cast<QKeyEvent *>(event));
     }
     // A press on a board cell, the palette or a button starts a click that the game is told of, as its own; a press
     // anywhere else is another input, whether it makes a click or not.
@@ -157,6 +160,32 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             game.NoteOtherInput();
     }
     return GameWindow::eventFilter(watched, event);
+}
+
+// The arrows and the question keys only read the board and move the focus: they run no operation, and nothing is
+// rendered after them.
+bool Form1::handleKey(QWidget *focused, const QKeyEvent &event)
+{
+    switch (arrows.handleKey(focused, event.key())) {
+    case ArrowNavigation::Outcome::Moved:
+        return true;
+    case ArrowNavigation::Outcome::AtEdge:
+        announcer->announce(AccessibleNames::edge());
+        return true;
+    case ArrowNavigation::Outcome::NotMine:
+        break;
+    }
+    const auto cell = std::find(elements.Picture1.begin(), elements.Picture1.end(), focused);
+    if (cell == elements.Picture1.end())
+        return false;
+    const std::optional<BoardKeyAnswer> answer = answerBoardKey(
+        game.state(), static_cast<int>(cell - elements.Picture1.begin()), event.key(), event.modifiers());
+    if (!answer)
+        return false;
+    if (answer->focusCell >= 0)
+        elements.Picture1[answer->focusCell]->setFocus(Qt::OtherFocusReason);
+    announcer->announce(answer->news);
+    return true;
 }
 
 void Form1::startClock(int periodMilliseconds)
@@ -175,8 +204,10 @@ std::string Form1::numberText() const { return elements.Text1->text().toStdStrin
 // The picture first, then what screen readers are told of it.
 void Form1::render()
 {
-    renderer.render(game.state());
-    speaker.render(game.state());
+    const GameState *before = shown ? &*shown : nullptr;
+    renderer.render(before, game.state());
+    speaker.render(before, game.state());
+    shown = game.state();
 }
 
 } // namespace selvarin

@@ -13,6 +13,9 @@
 #include "logic/Effects.h"
 #include "logic/Game.h"
 
+#include <optional>
+
+class QKeyEvent;
 class QTimer;
 
 namespace selvarin {
@@ -27,7 +30,7 @@ class Beeper;
 // whole period that has passed since the clock was started and not yet been counted. Every click is timed on `time`
 // too, so that the game knows a screen reader's retry of a click from a new one; every key and every click elsewhere
 // is news to the game that the next click is new. The arrow keys move the focus over the board and the palette
-// (ArrowNavigation).
+// (ArrowNavigation), and letter keys on a board cell ask about the board (BoardKeys).
 class Form1 : public GameWindow, private Effects {
     Q_OBJECT
 
@@ -67,6 +70,8 @@ private:
     void watchInput();
     // Runs the game's click on `member` of `target` and shows the outcome.
     void click(ClickTarget target, int member = 0);
+    // Whether `event`, pressed on `focused`, was an arrow or a question key, now answered.
+    bool handleKey(QWidget *focused, const QKeyEvent &event);
     std::string numberText() const;
     void render();
 
@@ -80,6 +85,8 @@ private:
     Game game;
     // Tells screen readers the game's news; made after the elements, which it does not belong to.
     Announcer *announcer;
+    // The state last shown, which both renderers compare the next with; unset until the first render.
+    std::optional<GameState> shown;
     FormRenderer renderer;
     AccessibleRenderer speaker;
     ArrowNavigation arrows;

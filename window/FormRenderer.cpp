@@ -51,22 +51,20 @@ FormRenderer::FormRenderer(const FormElements &elements, const GlyphPictures &pi
 {
 }
 
-void FormRenderer::render(const GameState &state)
+void FormRenderer::render(const GameState *before, const GameState &now)
 {
-    renderTiles(state);
-    renderAnswers(state);
-    renderBlockBars(state);
-    renderTexts(state);
-    drawn = state;
+    renderTiles(before, now);
+    renderAnswers(before, now);
+    renderBlockBars(before, now);
+    renderTexts(before, now);
 }
 
-void FormRenderer::renderTiles(const GameState &state)
+void FormRenderer::renderTiles(const GameState *before, const GameState &now)
 {
-    const GameState *last = drawn ? &*drawn : nullptr;
     for (int cell = 0; cell < CellCount; ++cell)
-        renderTile(*elements.Picture1[cell], state.board[cell], last ? &last->board[cell] : nullptr);
+        renderTile(*elements.Picture1[cell], now.board[cell], before ? &before->board[cell] : nullptr);
     for (int member = 0; member < PaletteMemberCount; ++member)
-        renderTile(*elements.Picture2[member], state.palette[member], last ? &last->palette[member] : nullptr);
+        renderTile(*elements.Picture2[member], now.palette[member], before ? &before->palette[member] : nullptr);
 }
 
 void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *last)
@@ -79,41 +77,40 @@ void FormRenderer::renderTile(PictureBox &box, const Tile &tile, const Tile *las
 // The answer cells show and hide without a word to screen readers: to them the board cells stand there alone,
 // named after the answer while it is shown (see AccessibleInterfaces.h), and the 81 cells' events would bury the
 // news of the answer shown or hidden, and of a set-up that hides it, behind them.
-void FormRenderer::renderAnswers(const GameState &state)
+void FormRenderer::renderAnswers(const GameState *before, const GameState &now)
 {
-    const bool isShownNew = !drawn || drawn->isAnswerShown != state.isAnswerShown;
+    const bool isShownNew = !before || before->isAnswerShown != now.isAnswerShown;
     for (int cell = 0; cell < CellCount; ++cell) {
         PictureBox &answer = *elements.Picture3[cell];
-        const Tile &tile = state.answer[cell];
-        if (!drawn || drawn->answer[cell] != tile)
+        const Tile &tile = now.answer[cell];
+        if (!before || before->answer[cell] != tile)
             paintTile(answer, tile, pictures);
         if (isShownNew) {
             const Announcer::Hush hush(announcer, answer);
-            answer.setVisible(state.isAnswerShown);
+            answer.setVisible(now.isAnswerShown);
         }
     }
 }
 
-void FormRenderer::renderBlockBars(const GameState &state)
+void FormRenderer::renderBlockBars(const GameState *before, const GameState &now)
 {
-    if (drawn && drawn->blockBarColour == state.blockBarColour)
+    if (before && before->blockBarColour == now.blockBarColour)
         return;
     for (PictureBox *bar : elements.Picture5)
-        bar->setBackColour(colourOf(state.blockBarColour));
+        bar->setBackColour(colourOf(now.blockBarColour));
     for (PictureBox *bar : elements.Picture6)
-        bar->setBackColour(colourOf(state.blockBarColour));
+        bar->setBackColour(colourOf(now.blockBarColour));
 }
 
 // The announcer speaks for the miss box and the time box: what operations write there is kept from screen readers,
 // so that a focused time box is not read out on every tick, nor a focused miss box beside the news of the miss.
 // What the player types there is still told, and they are read on demand.
-void FormRenderer::renderTexts(const GameState &state)
+void FormRenderer::renderTexts(const GameState *before, const GameState &now)
 {
-    const GameState *last = drawn ? &*drawn : nullptr;
-    renderText(*elements.Text1, state.numberBox, last ? &last->numberBox : nullptr);
-    renderText(*elements.Text2, state.missBox, last ? &last->missBox : nullptr, &announcer);
-    renderText(*elements.Text3, state.timeBox, last ? &last->timeBox : nullptr, &announcer);
-    renderText(*elements.Label3, state.messageLine, last ? &last->messageLine : nullptr);
+    renderText(*elements.Text1, now.numberBox, before ? &before->numberBox : nullptr);
+    renderText(*elements.Text2, now.missBox, before ? &before->missBox : nullptr, &announcer);
+    renderText(*elements.Text3, now.timeBox, before ? &before->timeBox : nullptr, &announcer);
+    renderText(*elements.Label3, now.messageLine, before ? &before->messageLine : nullptr);
 }
 
 } // namespace selvarin

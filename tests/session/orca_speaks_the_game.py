@@ -42,8 +42,8 @@ SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{[^']*'established'")
 ANSWER_SET_UP_PLACEMENTS = 20
 BURST_PLACEMENTS = 6
 # A block line's and a glyph store's names, which flat review does not read.
-LINE_NAMES = {"ja": "太線", "en": "Line"}
-STORE_NAMES = {"ja": "控え1の1", "en": "Store 1-1"}
+LINE_NAMES = {"ja": "ふとせん", "en": "Line"}
+STORE_NAMES = {"ja": "ひかえ1の1", "en": "Store 1-1"}
 FLAT_REVIEW_PLACEMENTS = 3
 SPEECH_TIMEOUT = 30
 TICK_TIMEOUT = 10
@@ -55,11 +55,11 @@ class Language:
     def __init__(self, locale, names, notification, limit, miss, number, game_over, completion, first_cell,
                  board_row, time_box, answer_shown, answer_hidden, selected):
         self.locale, self.names, self.notification = locale, names, notification
-        self.limit, self.game_over = said(limit), said(game_over)
+        self.limit, self.game_over = limit, game_over
         self.first_cell, self.time_box = first_cell, time_box
         self.miss_pattern, self.number_pattern = miss, number
         self.completion, self.board_row = re.compile(completion), re.compile(board_row)
-        self.answer_shown, self.answer_hidden, self.selected = said(answer_shown), said(answer_hidden), selected
+        self.answer_shown, self.answer_hidden, self.selected = answer_shown, answer_hidden, selected
 
     def is_notification(self, line):
         """Whether `line` is the role that Orca speaks, on a line of its own, before a notification's news."""
@@ -74,37 +74,37 @@ class Language:
         return [line for before, line in zip(spoken, spoken[1:]) if self.is_notification(before)]
 
     def miss(self, count):
-        return said(self.miss_pattern.format(count))
+        return self.miss_pattern.format(count)
 
     def number(self, number):
-        return said(self.number_pattern.format(number))
+        return self.number_pattern.format(number)
 
-
-def said(text):
-    """`text` as Orca speaks it at the end of what it says: with a full stop after a letter or a digit."""
-    return text + "." if text[-1:].isalnum() else text
+    def as_news(self, name):
+        """The news that tells the element named `name`: the name as a sentence of its own."""
+        end = "。" if self.locale.startswith("ja") else "."
+        return name if name.endswith(end) else name + end
 
 
 # The desktop's locale in each language: Orca's own words and the game's follow it.
 LANGUAGES = {
     "ja": Language(
         locale="ja_JP.UTF-8", names=JAPANESE, notification="通知",
-        limit="お手つきは１０回までです。", miss="お手つき{}回", number="第{}問",
-        answer_shown="解答を表示", answer_hidden="解答を非表示", selected="選択した漢字　{}",
-        game_over="お手つき10回\u3000お手つきを１０回したのでやり直しです。",
-        completion="正解です。時間は(([0-9]+時間)?[0-9]+分)?[0-9]+秒でした。",
-        first_cell="1行1列\u3000未設定",
+        limit="おてつきは\u300010かいまでです。", miss="おてつき{}かい。", number="だい{}もん。",
+        answer_shown="こたえを\u3000だした。", answer_hidden="こたえを\u3000けした。", selected="{}を\u3000えらんだ。",
+        game_over="おてつき10かい。おてつきを\u300010かい\u3000したので\u3000やりなおしです。",
+        completion="せいかいです。じかんは\u3000(([0-9]+じかん)?[0-9]+ふん)?[0-9]+びょう\u3000でした。",
+        first_cell="みせってい\u30001の1",
         # Flat review reads a board row as the names of its nine cells.
-        board_row="([1-9])行1列\u3000\\S+( \\1行[2-9]列\u3000\\S+){8}",
-        time_box="経過時間（時:分:秒）"),
+        board_row="\\S+\u3000([1-9])の1( \\S+\u3000\\1の[2-9]){8}",
+        time_box="けいか\u3000じかん（じ、ふん、びょう）"),
     "en": Language(
         locale="en_US.UTF-8", names=ENGLISH, notification="notification",
-        limit="Up to ten misses are allowed.", miss="Miss number {}.", number="Problem number {}",
-        answer_shown="Answer shown.", answer_hidden="Answer hidden.", selected="Selected tile: {}",
-        game_over="Miss number 10. Ten misses: the game is over. Set up a problem to start again.",
+        limit="Up to ten misses are allowed.", miss="Miss {}.", number="Problem {}.",
+        answer_shown="Answer shown.", answer_hidden="Answer hidden.", selected="{} selected.",
+        game_over="Miss 10. Ten misses: the game is over. Set up a problem to start again.",
         completion="Solved. Your time was (([0-9]+ hours?, )?[0-9]+ minutes? and )?[0-9]+ seconds?\\.",
-        first_cell="Row 1 column 1: not set up",
-        board_row="Row ([1-9]) column 1: [^:]+( Row \\1 column [2-9]: [^:]+){8}",
+        first_cell="not set up 1 1",
+        board_row="[a-z]+ ([1-9]) 1( [a-z]+ \\1 [2-9]){8}",
         time_box="Elapsed time (hours:minutes:seconds)"),
 }
 
@@ -255,7 +255,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
     def select(self, slot):
         """Selects palette slot `slot` with its press action; returns the news that tells it."""
         self.reader.press(self.reader.palette_slot(slot))
-        return said(self.language.selected.format(self.language.names.tile_of(self.reader.palette_slot(slot).name)))
+        return (self.language.selected.format(self.language.names.tile_of(self.reader.palette_slot(slot).name)))
 
     def place_in_bursts(self, cells, indices, tiles, solution):
         """Places the right tile in each of `indices`, BURST_PLACEMENTS at a time, each a selection and a press on the
@@ -268,11 +268,11 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             expected = []
             for index in burst:
                 slot = tiles.index(solution[index])
-                expected += [said(language.selected.format(tiles[slot])), None]
+                expected += [language.selected.format(tiles[slot]), None]
                 self.reader.press(self.reader.palette_slot(slot))
                 self.reader.press(cells[index])
             for position, index in enumerate(burst):
-                expected[2 * position + 1] = said(wait_for(
+                expected[2 * position + 1] = language.as_news(wait_for(
                     lambda: cells[index].name if names.tile_of(cells[index].name) != names.empty else None,
                     f"cell {index} to be filled"))
             spoken = self.orca.hear_up_to(expected[-1], f"the news of {len(burst)} placements")
@@ -287,7 +287,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         self.reader.press(cell)
         name = wait_for(lambda: cell.name if self.language.names.tile_of(cell.name) != self.language.names.empty
                         else None, f"cell {index} to be filled")
-        return [selection, said(name)]
+        return [selection, self.language.as_news(name)]
 
     def click_quickly(self, first, second):
         """Clicks `first` and then `second` with the mouse, 20 ms apart, through the X server."""
@@ -410,11 +410,11 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = orca.hear_until(lambda spoken: any(language.completion.search(line) for line in spoken),
                                  "the news of the completion")
         say(f"after the last placement: {spoken}")
-        # The placement and the completion it makes are told as one.
+        # The placement and the completion it makes are told in one piece of news, as two sentences.
         told = language.news(spoken)
         self.assertEqual(len(told), 2, told)
         self.assertEqual(told[0], news[0])
-        self.assertRegex(told[1], f"^{re.escape(cells[empty[-1]].name)}[ \u3000]{language.completion.pattern}$")
+        self.assertRegex(told[1], f"^{re.escape(cells[empty[-1]].name)}(\\. |。){language.completion.pattern}$")
 
         # A new game, lost: each miss with its count, the tenth with the end of the game; a click after it is no news.
         self.step_number(names.up, 3, "the completion")
@@ -456,9 +456,8 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = self.place_in_bursts(cells, burst, tiles, solution)
         say(f"after a burst of {len(burst)} placements: {spoken}")
         self.assertEqual(int(reader.text_of(miss_box)), misses)
-        # The display shows each as the game told it, without the full stop that Orca speaks after a last word.
-        for news in language.news(spoken):
-            shown = news.removesuffix(".")
+        # The display shows each as the game told it, a sentence with its full stop.
+        for shown in language.news(spoken):
             self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{shown}'"), f"{shown} on the braille display")
 
         # A real click on a cell: the news of the placement. The cell takes the keyboard focus, which Orca reads too,
@@ -468,9 +467,9 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         click(reader.point_on_screen(cells[index]))
         name = wait_for(lambda: cells[index].name if names.tile_of(cells[index].name) != names.empty else None,
                         f"cell {index} to be filled")
-        spoken = orca.hear_up_to(said(name), "the news of the clicked cell")
+        spoken = orca.hear_up_to(language.as_news(name), "the news of the clicked cell")
         say(f"after a selection and a click on {name}: {spoken}")
-        self.assertEqual(language.news(spoken), [selection, said(name)])
+        self.assertEqual(language.news(spoken), [selection, language.as_news(name)])
         self.assertFalse([line for line in spoken if line.startswith(language.miss(1)[:4])], spoken)
 
         # Orca's own click (KP_Divide) on a cell that flat review shows, reached with the arrow keys: it places once,
@@ -491,9 +490,9 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             key("KP_Divide")
             name = wait_for(lambda: cells[target].name if names.tile_of(cells[target].name) != names.empty
                             else None, f"cell {target} to be filled")
-            spoken = orca.hear_up_to(said(name), f"the news of cell {target}")
+            spoken = orca.hear_up_to(language.as_news(name), f"the news of cell {target}")
             say(f"KP_Divide on cell {target}: {spoken}")
-            self.assertEqual(language.news(spoken), [said(name)])
+            self.assertEqual(language.news(spoken), [language.as_news(name)])
         # Orca handles one key at a time, its click's retries included: once it reads where Left goes, every retry
         # has reached the game.
         key("Left")

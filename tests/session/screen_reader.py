@@ -4,7 +4,7 @@
     reader = ScreenReader(session.accessible_application(game)[0])
     game, window, reader = start_game_with_screen_reader(session, selvarin_path)   # the bus, the game, its window
     start_game_with_screen_reader(session, selvarin_path, {"LANGUAGE": "en"}, ENGLISH)   # the game in English
-    reader.named("問題セット")                  # the one element with that name (a regular expression, whole name)
+    reader.named("もんだい　セット")                 # the one element with that name (a regular expression, whole name)
     reader.text_of(reader.named(MISS_BOX))
     reader.press(element)                       # its "Press" action, as a screen reader's user does
     reader.hear_until(predicate, "what")        # takes the events until predicate(events) holds
@@ -18,9 +18,10 @@
     miss(reader, given_cell(reader))            # a click on a given tile's cell, once the miss box counts it
     ticks(reader, 3)                            # once the clock has ticked three times
 
-Element names say where a tile holder is and what it shows, the tile by its kanji and its reading: "3行5列　學（まなぶ）"
-for a board cell, "3行5列の答え　學（まなぶ）" for the same board cell while the answer is shown over it (the answer
-cells themselves stay out of a screen reader's way), "使用する漢字4　學（まなぶ）" for a palette slot, "空き" in place of the tile for an empty cell; so in Japanese,
+Element names say what a tile holder shows and then where it is, the tile by its reading in kana: "まなぶ　3の5"
+for a board cell, "こたえ　まなぶ　3の5" for the same board cell while the answer is shown over it (the answer
+cells themselves stay out of a screen reader's way), "まなぶ　4ばん" for a palette slot, "あき" in place of the tile
+for an empty cell; so in Japanese,
 the language the game speaks where the session names none. The game's news (a set-up, a miss, the end of a game, a
 stepped number, a placement, a selection, the answer shown or hidden) come from the announcer: hidden notifications,
 each of which says it is showing and holds its news as the name of a text inside it.
@@ -34,27 +35,33 @@ from desktop_session import START_TIMEOUT_SECONDS, wait_for
 
 class Names:
     """What the game calls its elements in one of the languages it speaks. `cell` and `answer` match a board cell's
-    and a shown answer cell's names, with its row, column and tile as groups 1 to 3; `palette_slot` is a pattern
-    with {} for the slot's number from 1; the other names of elements are regular expressions of whole names."""
+    and a shown answer cell's names, with its row, column and tile as the groups named so; `holder` matches any tile
+    holder's name (the selected-tile box's too) with what it shows as the group `tile`; `palette_slot` is a pattern with {} for the slot's number
+    from 1; the other names of elements are regular expressions of whole names."""
 
-    def __init__(self, cell, answer, empty, set_up, show_answer, up, down, miss_box, time_box, palette_slot):
-        self.cell, self.answer = re.compile(cell), re.compile(answer)
+    def __init__(self, cell, answer, holder, empty, set_up, show_answer, up, down, miss_box, time_box, palette_slot):
+        self.cell, self.answer, self.holder = re.compile(cell), re.compile(answer), re.compile(holder)
         self.empty, self.set_up, self.show_answer, self.up, self.down = empty, set_up, show_answer, up, down
         self.miss_box, self.time_box, self.palette_slot = miss_box, time_box, palette_slot
 
     def tile_of(self, name):
-        """What the tile holder called `name` (a board cell, answer cell or palette member) shows: its tile, with
-        kanji and reading, or `empty`."""
-        return re.split("\u3000|: ", name, maxsplit=1)[-1]
+        """What the tile holder called `name` (a board cell, answer cell or palette member) shows: its tile's name,
+        or `empty`."""
+        return self.holder.match(name)["tile"]
 
 
-JAPANESE = Names(cell="([1-9])行([1-9])列\u3000(.+)", answer="([1-9])行([1-9])列の答え\u3000(.+)", empty="空き",
-                 set_up="問題セット", show_answer="解答を見る", up="問題番号を増やす", down="問題番号を減らす",
-                 miss_box="お手つき回数（回）", time_box="経過時間（.+）", palette_slot="使用する漢字{}\u3000.+")
-ENGLISH = Names(cell="Row ([1-9]) column ([1-9]): (.+)", answer="Answer for row ([1-9]) column ([1-9]): (.+)",
+JAPANESE = Names(cell="(?P<tile>[^\u3000]+)\u3000(?P<row>[1-9])の(?P<column>[1-9])",
+                 answer="こたえ\u3000(?P<tile>[^\u3000]+)\u3000(?P<row>[1-9])の(?P<column>[1-9])",
+                 holder="(こたえ\u3000)?(?P<tile>[^\u3000]+?)を?\u3000", empty="あき",
+                 set_up="もんだい\u3000セット", show_answer="かいとうを\u3000みる", up="もんだい\u3000ばんごうを\u3000ふやす",
+                 down="もんだい\u3000ばんごうを\u3000へらす", miss_box="おてつきの\u3000かず", time_box="けいか\u3000じかん（.+）",
+                 palette_slot=".+\u3000{}ばん")
+ENGLISH = Names(cell="(?!answer )(?P<tile>.+) (?P<row>[1-9]) (?P<column>[1-9])",
+                answer="answer (?P<tile>.+) (?P<row>[1-9]) (?P<column>[1-9])",
+                holder="(answer )?(?P<tile>.+?)( [1-9] [1-9]|, tile [1-9]| selected)$",
                 empty="empty", set_up="Set up the problem", show_answer="Show or hide the answer",
                 up="Problem number up", down="Problem number down", miss_box="Misses so far",
-                time_box="Elapsed time \\(.+\\)", palette_slot="Tile {}: .+")
+                time_box="Elapsed time \\(.+\\)", palette_slot=".+, tile {}")
 
 # The Japanese names, which the game speaks where the session names no language.
 EMPTY, SET_UP, SHOW_ANSWER = JAPANESE.empty, JAPANESE.set_up, JAPANESE.show_answer
@@ -65,7 +72,7 @@ CELL_COUNT = 81
 
 def place_of(match):
     """The cell number (row × 9 + column, from 0) of a match of a cell's or an answer cell's name."""
-    return (int(match[1]) - 1) * 9 + int(match[2]) - 1
+    return (int(match["row"]) - 1) * 9 + int(match["column"]) - 1
 
 
 def click(point, repeat=1, delay_ms=80, window=None):
@@ -178,10 +185,10 @@ class ScreenReader:
             match = self.names.answer.fullmatch(element.name or "")
             if not match:
                 match = self.names.cell.fullmatch(element.name or "")
-                if match and match[3] == self.names.empty:
+                if match and match["tile"] == self.names.empty:
                     continue
             if match:
-                answers[place_of(match)] = match[3]
+                answers[place_of(match)] = match["tile"]
         return answers
 
     def is_answer_shown(self):

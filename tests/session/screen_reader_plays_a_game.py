@@ -13,28 +13,33 @@ from desktop_session import DesktopSession
 from screen_reader import EMPTY, MISS_BOX, SET_UP, TIME_BOX, click, kanji_of, start_game_with_screen_reader
 
 SELVARIN = None
-CAPTION = "Quenmaroギャラリー\u3000Selvarin"
-# The labels in the order the window makes them, each read by its caption without the blanks that only lay it
-# out; the message line, which is empty until a set-up, by its name.
+CAPTION = "クエンマロ\u3000ギャラリー\u3000セルバリン"
+# The labels in the order the window makes them, each read by its caption in kana, which the default voice reads;
+# the message line, which is empty until a set-up, by its name.
 LABEL_NAMES = [
-    "第\u3000\u3000\u3000\u3000問",
-    "使用する漢字",
+    "もんだい",
+    "しようする\u3000かんじ",
     "メッセージ",
-    "お手つき回数\u3000\u3000\u3000\u3000回",
-    "選択した漢字",
-    "Selvarin\u3000（ＨＰ公開版\u3000全２問）\u3000ルール\u3000\u3000９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で"
-    "囲まれた３Ｘ３の各ブロックに重複しないように１文字ずつ入ります。",
-    "時間",
-    "Quenmaroギャラリー\u3000パズルコーナー",
-    "Selvarin",
-    "Quenmaroギャラリーでは、毎月新しい漢字パズルを公開しています。",
-    "https://example.org/selvarin/    メール selvarin@example.org",
-    "ご意見ご感想はこちらまで",
-    "このゲームは無料です。MITライセンスで自由に改変・配布できます。\u3000２０２６年１２月作成",
+    "おてつき\u3000かいすう",
+    "えらんだ\u3000かんじ",
+    "セルバリン（ホームページ\u3000こうかいばん\u3000ぜん2もん）。ルール：9かける9の\u3000わくに\u30009この\u3000かんじが、"
+    "たて9れつ、よこ9ぎょう\u3000および\u3000ふとせんで\u3000かこまれた\u30003かける3の\u3000かく\u3000ブロックに、"
+    "ちょうふく\u3000しないように\u30001もじずつ\u3000はいります。",
+    "じかん",
+    "クエンマロ\u3000ギャラリー\u3000パズル\u3000コーナー",
+    "セルバリン",
+    "クエンマロ\u3000ギャラリーでは、まいつき\u3000あたらしい\u3000かんじ\u3000パズルを\u3000こうかい\u3000しています。",
+    "ホームページ\u3000エグザンプル\u3000ドット\u3000オーグ\u3000スラッシュ\u3000セルバリン。"
+    "メール\u3000セルバリン\u3000アット\u3000エグザンプル\u3000ドット\u3000オーグ",
+    "ごいけん、ごかんそうは\u3000こちらまで",
+    "この\u3000ゲームは\u3000むりょうです。エムアイティー\u3000ライセンスで\u3000じゆうに\u3000かいへん、はいふ\u3000できます。"
+    "2026ねん12がつ\u3000さくせい。",
 ]
-MISS_LIMIT_MESSAGE = "メッセージ\u3000お手つきは１０回までです。"
+# The selected-tile box, with a tile selected or before the first selection.
+SELECTED_BOX = "(.+を\u3000えらんだ|まだ\u3000えらんでいない)"
+MISS_LIMIT_MESSAGE = "メッセージ\u3000おてつきは\u300010かいまでです。"
 # The time in hours, minutes and seconds, the hours and minutes left out while they are 0.
-COMPLETION_MESSAGE = re.compile("メッセージ\u3000正解です。時間は(([0-9]+時間)?[0-9]+分)?[0-9]+秒でした。")
+COMPLETION_MESSAGE = re.compile("メッセージ\u3000せいかいです。じかんは\u3000(([0-9]+じかん)?[0-9]+ふん)?[0-9]+びょう\u3000でした。")
 
 
 def say(line):
@@ -61,7 +66,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
     def set_up_problem_1(self):
         """Presses the set-up button with problem 1 in the number box; returns the message line."""
         reader = self.reader
-        self.assertEqual(reader.text_of(reader.named("問題番号")), "1")
+        self.assertEqual(reader.text_of(reader.named("もんだい\u3000ばんごう")), "1")
         reader.press(reader.named(SET_UP))
         message = reader.named("メッセージ.*")
         miss_box = reader.named(MISS_BOX)
@@ -99,7 +104,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         solution = reader.read_solution()
         say("the answer layer reads " + "".join(solution))
         miss_box = reader.named(MISS_BOX)
-        selected = reader.named("選択した漢字\u3000.+")
+        selected = reader.named(SELECTED_BOX)
         self.assertEqual(reader.text_of(miss_box), "0")
         kanji = self.palette()
         say("palette " + " ".join(reader.palette_slot(slot).name for slot in range(9)))
@@ -118,11 +123,11 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         wrong_slot = (kanji.index(solution[first]) + 1) % 9
         reader.press(reader.palette_slot(wrong_slot))
         reader.press(cells[first])
-        heard = reader.hear_until(lambda events: "お手つき1回" in reader.news(events), "the news of the miss")
+        heard = reader.hear_until(lambda events: "おてつき1かい。" in reader.news(events), "the news of the miss")
         say(f"news {reader.news(heard)} after {kanji[wrong_slot]} on {cells[first].name}; "
             f"{miss_box.name} {reader.text_of(miss_box)}")
         # The selection is news too.
-        self.assertEqual(reader.news(heard), [selected.name, "お手つき1回"])
+        self.assertEqual(reader.news(heard), [selected.name + "。", "おてつき1かい。"])
         self.assertEqual(reader.text_of(miss_box), "1")
         self.assertEqual(kanji_of(cells[first].name), EMPTY)
         # The news is the miss box's one report: the box's own text change is not told beside it.
@@ -159,7 +164,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         heard = reader.hear_until(two_ticks_read, "two ticks of the clock, read from the time box")
         say(f"{time_box.name} {reader.text_of(time_box)} after two ticks, and the events heard: "
             + (", ".join(sorted({event[0] for event in heard})) or "none"))
-        self.assertEqual(time_box.name, "経過時間（時:分:秒）")
+        self.assertEqual(time_box.name, "けいか\u3000じかん（じ、ふん、びょう）")
         self.assertEqual([event[0] for event in heard], [])
 
     def test_4_double_click_is_one_click(self):
@@ -167,7 +172,7 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         self.set_up_problem_1()
         solution = reader.read_solution()
         miss_box = reader.named(MISS_BOX)
-        selected = reader.named("選択した漢字\u3000.+")
+        selected = reader.named(SELECTED_BOX)
         cells = reader.cells()
         cell = next(index for index, cell in enumerate(cells) if kanji_of(cell.name) == EMPTY)
         slot = self.palette().index(solution[cell])

@@ -117,7 +117,7 @@ def play_a_whole_game_with_a_miss(reader):
         reader.press(reader.palette_slot(kanji.index(solution[index])))
         reader.press(cells[index])
     message = reader.named("メッセージ.*")
-    reader.hear_until(lambda events: "正解です" in message.name, "the completion message", COMPLETION_TIMEOUT_SECONDS)
+    reader.hear_until(lambda events: "せいかいです" in message.name, "the completion message", COMPLETION_TIMEOUT_SECONDS)
 
 
 if __name__ == "__main__":

@@ -31,8 +31,8 @@ QAccessibleInterface *interfaceOf(QWidget *widget) { return QAccessible::queryAc
 
 QString nameOf(QWidget *widget) { return interfaceOf(widget)->text(QAccessible::Name); }
 
-// "3行5列" for cell 22, in the Japanese the window speaks by default.
-QString placeOf(int cell) { return QStringLiteral(u"%1行%2列").arg(cell / 9 + 1).arg(cell % 9 + 1); }
+// "3の5" for cell 22, in the Japanese the window speaks by default.
+QString placeOf(int cell) { return QStringLiteral(u"%1の%2").arg(cell / 9 + 1).arg(cell % 9 + 1); }
 
 // What a screen reader is told while recording is on: "<object name> <what changed> <what it reads now>".
 QStringList announcements;
@@ -168,7 +168,9 @@ void FormAccessibilityTest::windowIsAWindowNamedByItsCaption()
     FormFixture fixture;
     QAccessibleInterface *window = interfaceOf(&fixture.form());
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), formCaption());
+    // The caption in kana, which the default voice reads: its kanji would be "Chinese letter".
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral(u"クエンマロ　ギャラリー　セルバリン"));
+    QCOMPARE(fixture.form().windowTitle(), formCaption());
 }
 
 // Nothing is left as an anonymous "client" area or without a name, however decorative.
@@ -196,37 +198,37 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
             << language << QString::fromLatin1(objectName) << role << QString::fromUtf16(name);
     };
     // A tile is said by its reading beside its kanji: a voice that cannot read the kanji tells the tiles apart.
-    row(japanese, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"5行6列　未設定");
-    row(japanese, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9行9列の答え");
-    row(japanese, "first palette slot", "Picture2_0", QAccessible::Graphic, u"使用する漢字1　學（まなぶ）");
-    row(japanese, "last palette slot", "Picture2_8", QAccessible::Graphic, u"使用する漢字9　乎（や）");
-    row(japanese, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"選択した漢字　なし");
+    row(japanese, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"みせってい　5の6");
+    row(japanese, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9の9の　こたえ");
+    row(japanese, "first palette slot", "Picture2_0", QAccessible::Graphic, u"まなぶ　1ばん");
+    row(japanese, "last palette slot", "Picture2_8", QAccessible::Graphic, u"や　9ばん");
+    row(japanese, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"まだ　えらんでいない");
     // The decorative boxes, passed on Tab, say little: a store its problem and slot.
-    row(japanese, "glyph store of problem 1", "Picture7_3", QAccessible::Graphic, u"控え1の4");
-    row(japanese, "glyph store of problem 2", "Picture8_6", QAccessible::Graphic, u"控え2の7");
-    row(japanese, "blank-glyph source", "Picture9", QAccessible::Graphic, u"空白");
-    row(japanese, "vertical block bar", "Picture5_1", QAccessible::Graphic, u"太線");
-    row(japanese, "horizontal block bar", "Picture6_3", QAccessible::Graphic, u"太線");
-    row(japanese, "cover picture", "Picture4", QAccessible::Graphic, u"表紙の絵");
-    row(japanese, "number box", "Text1", QAccessible::EditableText, u"問題番号");
-    row(japanese, "miss box", "Text2", QAccessible::EditableText, u"お手つき回数（回）");
+    row(japanese, "glyph store of problem 1", "Picture7_3", QAccessible::Graphic, u"ひかえ1の4");
+    row(japanese, "glyph store of problem 2", "Picture8_6", QAccessible::Graphic, u"ひかえ2の7");
+    row(japanese, "blank-glyph source", "Picture9", QAccessible::Graphic, u"くうはく");
+    row(japanese, "vertical block bar", "Picture5_1", QAccessible::Graphic, u"ふとせん");
+    row(japanese, "horizontal block bar", "Picture6_3", QAccessible::Graphic, u"ふとせん");
+    row(japanese, "cover picture", "Picture4", QAccessible::Graphic, u"ひょうしの　え");
+    row(japanese, "number box", "Text1", QAccessible::EditableText, u"もんだい　ばんごう");
+    row(japanese, "miss box", "Text2", QAccessible::EditableText, u"おてつきの　かず");
     // It shows "-1:-1:-1" until the first set-up.
-    row(japanese, "time box before any set-up", "Text3", QAccessible::EditableText, u"経過時間（開始前）");
-    row(japanese, "set-up button", "Command1", QAccessible::Button, u"問題セット");
-    row(japanese, "show-answer button", "Command2", QAccessible::Button, u"解答を見る");
-    row(japanese, "up button", "Command3", QAccessible::Button, u"問題番号を増やす");
-    row(japanese, "down button", "Command4", QAccessible::Button, u"問題番号を減らす");
+    row(japanese, "time box before any set-up", "Text3", QAccessible::EditableText, u"けいか　じかん（かいし　まえ）");
+    row(japanese, "set-up button", "Command1", QAccessible::Button, u"もんだい　セット");
+    row(japanese, "show-answer button", "Command2", QAccessible::Button, u"かいとうを　みる");
+    row(japanese, "up button", "Command3", QAccessible::Button, u"もんだい　ばんごうを　ふやす");
+    row(japanese, "down button", "Command4", QAccessible::Button, u"もんだい　ばんごうを　へらす");
     row(japanese, "empty message line", "Label3", QAccessible::StaticText, u"メッセージ");
-    row(japanese, "label over the palette", "Label2", QAccessible::StaticText, u"使用する漢字");
-    row(japanese, "label around the miss box", "Label4", QAccessible::StaticText, u"お手つき回数　　　　回");
+    row(japanese, "label over the palette", "Label2", QAccessible::StaticText, u"しようする　かんじ");
+    row(japanese, "label around the miss box", "Label4", QAccessible::StaticText, u"おてつき　かいすう");
     // A notification's news is the text in it; a name of its own would be said before every piece of news.
     row(japanese, "announcer", "Announcer_0", QAccessible::Notification, u"");
 
-    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"Row 5 column 6: not set up");
+    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"not set up 5 6");
     row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9 column 9");
-    row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"Tile 1: learn");
-    row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"Tile 9: question");
-    row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"Selected tile: none");
+    row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"learn, tile 1");
+    row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"question, tile 9");
+    row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"nothing selected");
     row(english, "glyph store of problem 2", "Picture8_8", QAccessible::Graphic, u"Store 2-9");
     row(english, "blank-glyph source", "Picture9", QAccessible::Graphic, u"Blank");
     row(english, "vertical block bar", "Picture5_0", QAccessible::Graphic, u"Line");
@@ -263,12 +265,9 @@ void FormAccessibilityTest::everythingIsSaidInTheSpokenLanguage_data()
     QTest::addColumn<QRegularExpression>("foreign");
     const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    // In Japanese, Latin letters only in the names of the game and of the gallery, the licence's and the
-    // addresses.
-    QTest::newRow("Japanese") << QLocale(QLocale::Japanese)
-                              << QRegularExpression(QStringLiteral("Selvarin|Quenmaro|MIT|https://example.org/selvarin/"
-                                                                   "|selvarin@example.org"))
-                              << latin;
+    // In Japanese, no Latin letter at all, which the default voice spells out in English: the names of the game,
+    // of the gallery and of the licence and the addresses are written in kana.
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese) << QRegularExpression(QStringLiteral("(?!)")) << latin;
     // In English, a kanji only in the description of the cover, which shows it: a tile is said by its name alone.
     QTest::newRow("English") << QLocale(QLocale::English) << QRegularExpression(QStringLiteral("kanji 學")) << japanese;
 }
@@ -294,32 +293,32 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     auto *selected = fixture.element("Picture2", 9);
 
     fixture.setUp(1);
-    QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　空き"));
-    QCOMPARE(nameOf(fixture.element("Picture1", 0)), QStringLiteral(u"1行1列　之（これ）"));
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
+    QCOMPARE(nameOf(cell), QStringLiteral(u"あき　1の3"));
+    QCOMPARE(nameOf(fixture.element("Picture1", 0)), QStringLiteral(u"これ　1の1"));
+    QCOMPARE(nameOf(answer), QStringLiteral(u"1の3の　こたえ"));
     QVERIFY(interfaceOf(answer)->state().invisible);
     QCOMPARE(interfaceOf(fixture.element("Picture4"))->text(QAccessible::Description),
-             QStringLiteral(u"筆で書いた「學」の字と赤い落款、夕日、松と山並み"));
-    QCOMPARE(nameOf(fixture.element("Label3")), QStringLiteral(u"メッセージ　お手つきは１０回までです。"));
-    QCOMPARE(nameOf(fixture.element("Text3")), QStringLiteral(u"経過時間（時:分:秒）"));
+             QStringLiteral(u"ふでで　かいた　「まなぶ」の　じと、あかい　らっかん、ゆうひ、まつと　やまなみ"));
+    QCOMPARE(nameOf(fixture.element("Label3")), QStringLiteral(u"メッセージ　おてつきは　10かいまでです。"));
+    QCOMPARE(nameOf(fixture.element("Text3")), QStringLiteral(u"けいか　じかん（じ、ふん、びょう）"));
 
     fixture.click("Picture2", solutionSlot(PlayedCell));
-    QCOMPARE(nameOf(selected), QStringLiteral(u"選択した漢字　説（よろこぶ）"));
+    QCOMPARE(nameOf(selected), QStringLiteral(u"よろこぶを　えらんだ"));
     fixture.click("Picture1", PlayedCell);
-    QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　説（よろこぶ）"));
+    QCOMPARE(nameOf(cell), QStringLiteral(u"よろこぶ　1の3"));
 
     // The shown answer lies over the board: the board cells say it, the answer cells keep their names.
     fixture.click("Command2");
     QVERIFY(!interfaceOf(answer)->state().invisible);
-    QCOMPARE(nameOf(cell), QStringLiteral(u"1行3列　説（よろこぶ）"));
-    QCOMPARE(nameOf(fixture.element("Picture1", 3)), QStringLiteral(u"1行4列の答え　亦（また）"));
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1行3列の答え"));
+    QCOMPARE(nameOf(cell), QStringLiteral(u"よろこぶ　1の3"));
+    QCOMPARE(nameOf(fixture.element("Picture1", 3)), QStringLiteral(u"こたえ　また　1の4"));
+    QCOMPARE(nameOf(answer), QStringLiteral(u"1の3の　こたえ"));
 
     // Problem 2 brings its own kanji to the palette; the selection keeps the old one.
     fixture.setUp(2);
-    QCOMPARE(nameOf(fixture.element("Picture2", 0)), QStringLiteral(u"使用する漢字1　温（あたためる）"));
-    QCOMPARE(nameOf(selected), QStringLiteral(u"選択した漢字　説（よろこぶ）"));
-    QCOMPARE(nameOf(fixture.element("Picture8", 0)), QStringLiteral(u"控え2の1"));
+    QCOMPARE(nameOf(fixture.element("Picture2", 0)), QStringLiteral(u"あたためる　1ばん"));
+    QCOMPARE(nameOf(selected), QStringLiteral(u"よろこぶを　えらんだ"));
+    QCOMPARE(nameOf(fixture.element("Picture8", 0)), QStringLiteral(u"ひかえ2の1"));
 }
 
 // To a screen reader the board cells stand alone, the answer cells inside them left out: while the answer is shown
@@ -335,13 +334,13 @@ void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
             QWidget *board = fixture.element("Picture1", cell);
             QAccessibleInterface *answer = interfaceOf(fixture.element("Picture3", cell));
             const QString slotName = nameOf(fixture.element("Picture2", solutionSlot(cell)));
-            const QString solution = slotName.section(QChar(0x3000), -1);
-            const QString own = problem(1).GivenTable[cell] != 0 ? solution : QStringLiteral(u"空き");
+            const QString solution = slotName.section(QChar(0x3000), 0, 0);
+            const QString own = problem(1).GivenTable[cell] != 0 ? solution : QStringLiteral(u"あき");
             const bool isEmpty = problem(1).GivenTable[cell] == 0;
-            QCOMPARE(nameOf(board), isShown && isEmpty ? placeOf(cell) + QStringLiteral(u"の答え　") + solution
-                                                       : placeOf(cell) + QChar(0x3000) + own);
+            QCOMPARE(nameOf(board), isShown && isEmpty ? QStringLiteral(u"こたえ　%1　%2").arg(solution, placeOf(cell))
+                                                       : own + QChar(0x3000) + placeOf(cell));
             QCOMPARE(interfaceOf(board)->childCount(), 0);
-            QCOMPARE(answer->text(QAccessible::Name), placeOf(cell) + QStringLiteral(u"の答え"));
+            QCOMPARE(answer->text(QAccessible::Name), placeOf(cell) + QStringLiteral(u"の　こたえ"));
             QCOMPARE(answer->state().invisible, !isShown);
         }
     };
@@ -398,7 +397,7 @@ void FormAccessibilityTest::textBoxesAreReadByTheirOwnText()
     fixture.setUp(1);
     fixture.type(QStringLiteral("Text2"), QStringLiteral("7"));
     QAccessibleInterface *missBox = interfaceOf(fixture.element("Text2"));
-    QCOMPARE(missBox->text(QAccessible::Name), QStringLiteral(u"お手つき回数（回）"));
+    QCOMPARE(missBox->text(QAccessible::Name), QStringLiteral(u"おてつきの　かず"));
     QCOMPARE(missBox->text(QAccessible::Value), QStringLiteral("7"));
     QVERIFY(fixture.tick());
     QCOMPARE(interfaceOf(fixture.element("Text3"))->text(QAccessible::Value), QStringLiteral(" 0: 0: 1"));
@@ -429,12 +428,12 @@ void FormAccessibilityTest::pressActionIsTheClick_data()
     QTest::addColumn<int>("misses");
     const int empty = firstEmptyCell();
     const QString cell = QStringLiteral("Picture1_%1").arg(empty);
-    QTest::newRow("empty cell, right tile") << cell << false << QStringLiteral(u"1行3列　説（よろこぶ）") << 0;
-    QTest::newRow("filled cell") << QStringLiteral("Picture1_0") << false << QStringLiteral(u"1行1列　之（これ）") << 1;
+    QTest::newRow("empty cell, right tile") << cell << false << QStringLiteral(u"よろこぶ　1の3") << 0;
+    QTest::newRow("filled cell") << QStringLiteral("Picture1_0") << false << QStringLiteral(u"これ　1の1") << 1;
     QTest::newRow("palette slot") << QStringLiteral("Picture2_0") << false
-                                  << QStringLiteral(u"使用する漢字1　學（まなぶ）") << 0;
+                                  << QStringLiteral(u"まなぶ　1ばん") << 0;
     // Covered by the shown answer, the cell is out of reach, as it is for the mouse.
-    QTest::newRow("cell under the answer") << cell << true << QStringLiteral(u"1行3列の答え　説（よろこぶ）") << 0;
+    QTest::newRow("cell under the answer") << cell << true << QStringLiteral(u"こたえ　よろこぶ　1の3") << 0;
 }
 
 // The press action runs what a click runs, render and beep included, and nothing more.
@@ -541,51 +540,51 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
     // A placement renames the cell and is told, the cell with its new tile, whether the click gave it the keyboard
     // focus or a screen reader's press left the focus where it was: Orca 43 says no name change of a Qt element.
     QTest::newRow("selection") << japanese << "select"
-                               << QStringList{QStringLiteral(u"Picture2_9 name 選択した漢字　學（まなぶ）")}
-                                      + news(u"選択した漢字　學（まなぶ）");
-    QTest::newRow("the tile selected again") << japanese << "selectAgain" << news(u"選択した漢字　説（よろこぶ）");
+                               << QStringList{QStringLiteral(u"Picture2_9 name まなぶを　えらんだ")}
+                                      + news(u"まなぶを　えらんだ。");
+    QTest::newRow("the tile selected again") << japanese << "selectAgain" << news(u"よろこぶを　えらんだ。");
     QTest::newRow("placement") << japanese << "place"
-                               << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）")}
-                                      + news(u"1行3列　説（よろこぶ）");
+                               << QStringList{QStringLiteral(u"Picture1_2 name よろこぶ　1の3")}
+                                      + news(u"よろこぶ　1の3。");
     QTest::newRow("placement by press action")
         << japanese << "pressPlace"
-        << QStringList{QStringLiteral(u"Picture1_2 name 1行3列　説（よろこぶ）")} + news(u"1行3列　説（よろこぶ）");
-    QTest::newRow("miss") << japanese << "miss" << news(u"お手つき1回");
+        << QStringList{QStringLiteral(u"Picture1_2 name よろこぶ　1の3")} + news(u"よろこぶ　1の3。");
+    QTest::newRow("miss") << japanese << "miss" << news(u"おてつき1かい。");
     QTest::newRow("clock tick") << japanese << "tick" << QStringList{};
     QTest::newRow("player types in the time box") << japanese << "type" << QStringList{QStringLiteral("Text3 text 7")};
     QTest::newRow("number stepped up") << japanese << "up"
-                                       << QStringList{QStringLiteral("Text1 text 2")} + news(u"第2問");
+                                       << QStringList{QStringLiteral("Text1 text 2")} + news(u"だい2もん。");
     QTest::newRow("tenth miss")
         << japanese << "tenthMiss"
-        << QStringList{QStringLiteral(u"Label3 name メッセージ　お手つきを１０回したのでやり直しです。")}
-               + news(u"お手つき10回　お手つきを１０回したのでやり直しです。");
+        << QStringList{QStringLiteral(u"Label3 name メッセージ　おてつきを　10かい　したので　やりなおしです。")}
+               + news(u"おてつき10かい。おてつきを　10かい　したので　やりなおしです。");
     QTest::newRow("completion") << japanese << "complete"
-                                << QStringList{QStringLiteral(u"Picture1_79 name 9行8列　亦（また）"),
-                                               QStringLiteral(u"Label3 name メッセージ　正解です。時間は1秒でした。")}
-                                       + news(u"9行8列　亦（また）　正解です。時間は1秒でした。");
+                                << QStringList{QStringLiteral(u"Picture1_79 name また　9の8"),
+                                               QStringLiteral(u"Label3 name メッセージ　せいかいです。じかんは　1びょう　でした。")}
+                                       + news(u"また　9の8。せいかいです。じかんは　1びょう　でした。");
     // A click on the full board is a miss that writes the completion report again: both are told, as one.
     QTest::newRow("click on the completed board")
-        << japanese << "clickCompleted" << news(u"お手つき1回　正解です。時間は1秒でした。");
+        << japanese << "clickCompleted" << news(u"おてつき1かい。せいかいです。じかんは　1びょう　でした。");
 
-    QTest::newRow("English miss") << english << "miss" << news(u"Miss number 1.");
+    QTest::newRow("English miss") << english << "miss" << news(u"Miss 1.");
     QTest::newRow("English selection") << english << "select"
-                                       << QStringList{QStringLiteral(u"Picture2_9 name Selected tile: learn")}
-                                              + news(u"Selected tile: learn");
+                                       << QStringList{QStringLiteral(u"Picture2_9 name learn selected")}
+                                              + news(u"learn selected.");
     QTest::newRow("English placement by press action")
         << english << "pressPlace"
-        << QStringList{QStringLiteral(u"Picture1_2 name Row 1 column 3: delight")}
-               + news(u"Row 1 column 3: delight");
+        << QStringList{QStringLiteral(u"Picture1_2 name delight 1 3")}
+               + news(u"delight 1 3.");
     QTest::newRow("English number stepped up") << english << "up"
-                                               << QStringList{QStringLiteral("Text1 text 2")} + news(u"Problem number 2");
+                                               << QStringList{QStringLiteral("Text1 text 2")} + news(u"Problem 2.");
     QTest::newRow("English tenth miss")
         << english << "tenthMiss"
         << QStringList{QStringLiteral(u"Label3 name Message: Ten misses: the game is over. Set up a problem to start again.")}
-               + news(u"Miss number 10. Ten misses: the game is over. Set up a problem to start again.");
+               + news(u"Miss 10. Ten misses: the game is over. Set up a problem to start again.");
     QTest::newRow("English completion")
         << english << "complete"
-        << QStringList{QStringLiteral(u"Picture1_79 name Row 9 column 8: also"),
+        << QStringList{QStringLiteral(u"Picture1_79 name also 9 8"),
                        QStringLiteral(u"Label3 name Message: Solved. Your time was 1 second.")}
-               + news(u"Row 9 column 8: also Solved. Your time was 1 second.");
+               + news(u"also 9 8. Solved. Your time was 1 second.");
 }
 
 void FormAccessibilityTest::operationsAnnounceWhatTheyChanged()
@@ -649,7 +648,7 @@ void FormAccessibilityTest::everyEventIsToldOnce_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringList>("news");
-    const QString limit = QStringLiteral(u"お手つきは１０回までです。");
+    const QString limit = QStringLiteral(u"おてつきは　10かいまでです。");
     const QStringList setUp{QStringLiteral("setUp")};
     const QStringList nineMisses = setUp + QStringList(9, QStringLiteral("miss"));
     QTest::newRow("first set-up") << QStringList{} << setUp << QStringList{limit};
@@ -658,28 +657,28 @@ void FormAccessibilityTest::everyEventIsToldOnce_data()
     QTest::newRow("set-up after a miss") << setUp + QStringList{QStringLiteral("miss")} << setUp
                                          << QStringList{limit};
     QTest::newRow("a miss right after a set-up") << QStringList{} << setUp + QStringList{QStringLiteral("miss")}
-                                                 << QStringList{limit, QStringLiteral(u"お手つき1回")};
+                                                 << QStringList{limit, QStringLiteral(u"おてつき1かい。")};
     QTest::newRow("two misses") << setUp << QStringList{QStringLiteral("miss"), QStringLiteral("miss")}
-                                << QStringList{QStringLiteral(u"お手つき1回"), QStringLiteral(u"お手つき2回")};
+                                << QStringList{QStringLiteral(u"おてつき1かい。"), QStringLiteral(u"おてつき2かい。")};
     // The ticks say nothing.
     QTest::newRow("play")
         << setUp
         << QStringList{QStringLiteral("selectSame"), QStringLiteral("place"), QStringLiteral("answer"),
                        QStringLiteral("answer"), QStringLiteral("tick"), QStringLiteral("tick")}
-        << QStringList{QStringLiteral(u"選択した漢字　説（よろこぶ）"), QStringLiteral(u"1行3列　説（よろこぶ）"),
-                       QStringLiteral(u"解答を表示"), QStringLiteral(u"解答を非表示")};
+        << QStringList{QStringLiteral(u"よろこぶを　えらんだ。"), QStringLiteral(u"よろこぶ　1の3。"),
+                       QStringLiteral(u"こたえを　だした。"), QStringLiteral(u"こたえを　けした。")};
     QTest::newRow("a selection and a miss in turn")
         << setUp << QStringList{QStringLiteral("selectOther"), QStringLiteral("place"), QStringLiteral("selectSame")}
-        << QStringList{QStringLiteral(u"選択した漢字　乎（や）"), QStringLiteral(u"お手つき1回"),
-                       QStringLiteral(u"選択した漢字　説（よろこぶ）")};
+        << QStringList{QStringLiteral(u"やを　えらんだ。"), QStringLiteral(u"おてつき1かい。"),
+                       QStringLiteral(u"よろこぶを　えらんだ。")};
     QTest::newRow("number stepped up and down") << QStringList{}
                                                 << QStringList{QStringLiteral("up"), QStringLiteral("up"),
                                                                QStringLiteral("down")}
-                                                << QStringList{QStringLiteral(u"第2問"), QStringLiteral(u"第3問"),
-                                                               QStringLiteral(u"第2問")};
+                                                << QStringList{QStringLiteral(u"だい2もん。"), QStringLiteral(u"だい3もん。"),
+                                                               QStringLiteral(u"だい2もん。")};
     QTest::newRow("tenth miss, and a click after it")
         << nineMisses << QStringList{QStringLiteral("miss"), QStringLiteral("miss")}
-        << QStringList{QStringLiteral(u"お手つき10回　お手つきを１０回したのでやり直しです。")};
+        << QStringList{QStringLiteral(u"おてつき10かい。おてつきを　10かい　したので　やりなおしです。")};
     QTest::newRow("set-up after the game is over")
         << nineMisses + QStringList{QStringLiteral("miss")} << setUp << QStringList{limit};
 }
@@ -726,10 +725,10 @@ void FormAccessibilityTest::newsFollowingNewsKeepsItsOwnName()
     QCOMPARE(QSet<QString>(shownBy.begin(), shownBy.end()).size(), 16);
     const auto newsOf = [&](int news) { return fixture.form().findChild<Notification *>(shownBy[news])->news(); };
     // The sixteenth piece of news after the set-up's has taken its notification, the seventeenth the first step's.
-    QCOMPARE(newsOf(0), QStringLiteral(u"第17問"));
-    QCOMPARE(newsOf(1), QStringLiteral(u"第18問"));
+    QCOMPARE(newsOf(0), QStringLiteral(u"だい17もん。"));
+    QCOMPARE(newsOf(1), QStringLiteral(u"だい18もん。"));
     for (int news = 2; news < 18; ++news)
-        QCOMPARE(newsOf(news), QStringLiteral(u"第%1問").arg(news + 1));
+        QCOMPARE(newsOf(news), QStringLiteral(u"だい%1もん。").arg(news + 1));
 }
 
 void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames_data()
@@ -739,7 +738,7 @@ void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames_data()
     QTest::addColumn<int>("boardNames");
     QTest::addColumn<int>("otherNames");
     QTest::addColumn<QString>("news");
-    const QString limit = QStringLiteral(u"お手つきは１０回までです。");
+    const QString limit = QStringLiteral(u"おてつきは　10かいまでです。");
     // Beside the board cells: the message line, the time box (now started) and the announcer's text.
     QTest::newRow("first set-up") << -1 << "setUp" << CellCount << 3 << limit;
     // The answer hides: the empty cells, which said the answer, and the placed ones, which empty, say their own
@@ -747,7 +746,7 @@ void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames_data()
     // the cells.
     QTest::newRow("set-up over the shown answer, after placements") << 20 << "setUp" << 57 << 1 << limit;
     // Only the cells left empty say the answer: the others hold its tile already.
-    QTest::newRow("answer shown") << 20 << "answer" << 37 << 1 << QStringLiteral(u"解答を表示");
+    QTest::newRow("answer shown") << 20 << "answer" << 37 << 1 << QStringLiteral(u"こたえを　だした。");
 }
 
 // Orca 43 drops a notification that reaches its queue behind more than a hundred events: a set-up or the answer
@@ -787,7 +786,7 @@ void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames()
     QVERIFY2(heard.size() < 100, qPrintable(QString::number(heard.size())));
     // Quiet on the bus, but no hidden answer cell tells the solution to whoever asks.
     for (int cell = 0; cell < CellCount; ++cell)
-        QCOMPARE(nameOf(fixture.element("Picture3", cell)), placeOf(cell) + QStringLiteral(u"の答え"));
+        QCOMPARE(nameOf(fixture.element("Picture3", cell)), placeOf(cell) + QStringLiteral(u"の　こたえ"));
 }
 
 // Hushes of one object or of several may nest and overlap: each keeps its object quiet while it lives, nothing

@@ -1,5 +1,6 @@
 // The window redraws only what an event changed: each operation repaints the widgets whose look it changed.
 #include "FormFixture.h"
+#include "PaintRecorder.h"
 #include "tests/logic/ProblemCells.h"
 
 #include <QPaintEvent>
@@ -8,36 +9,6 @@
 using namespace selvarin;
 
 namespace {
-
-// Names of the widgets that received a paint event while it was installed.
-class PaintRecorder : public QObject {
-public:
-    PaintRecorder()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        qApp->installEventFilter(this);
-    }
-    ~PaintRecorder() override { qApp->removeEventFilter(this); }
-
-    QStringList painted()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        QStringList names = recorded.values();
-        names.sort();
-        return names;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            recorded.insert(watched->objectName());
-        return false;
-    }
-
-private:
-    QSet<QString> recorded;
-};
 
 QStringList allAnswerCells()
 {

@@ -179,11 +179,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1</source>
-        <comment>a tile: %1 its name; a translation may add %2, its kanji, where the language&apos;s voices read kanji</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>empty</source>
         <comment>a board cell</comment>
         <translation type="unfinished"></translation>
@@ -191,11 +186,6 @@
     <message>
         <source>not set up</source>
         <comment>a board cell before the first set-up</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>the selected-tile box before the first selection</comment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -250,21 +240,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Row %1 column %2: %3</source>
-        <comment>a board cell</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected tile: %1</source>
-        <comment>the selected-tile box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tile %1: %2</source>
-        <comment>a palette slot, counted from 1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Elapsed time (not started)</source>
         <comment>the time box before the first set-up</comment>
         <translation type="unfinished"></translation>
@@ -282,21 +257,6 @@
     <message>
         <source>Message: %1</source>
         <comment>the message line with its message</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Miss number %1.</source>
-        <comment>a miss, with the count it makes</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Problem number %1</source>
-        <comment>what ▲ or ▼ made of the problem number</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>two pieces of news told one after the other</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -325,23 +285,143 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer for row %1 column %2: %3</source>
-        <comment>a board cell while the answer is shown over it</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Store %1-%2</source>
         <comment>a small box that keeps a kanji: the problem and the tile&apos;s number from 1, said on Tab</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer shown.</source>
+        <source>Row %1 needs %2</source>
+        <comment>the tiles that a row still misses, as a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1 needs %2</source>
+        <comment>the tiles that a column still misses, as a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 full</source>
+        <comment>a row misses no tile</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1 full</source>
+        <comment>a column misses no tile</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 full</source>
+        <comment>a 3 by 3 block misses no tile</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 empty</source>
+        <comment>a row misses all nine tiles</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1 empty</source>
+        <comment>a column misses all nine tiles</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 empty</source>
+        <comment>a 3 by 3 block misses all nine tiles</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2, tile %1</source>
+        <comment>a palette slot: its tile, then its number from 1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing selected</source>
+        <comment>the selected-tile box before the first selection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <comment>the selected-tile box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miss %1</source>
+        <comment>a miss, with the count it makes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <comment>what ▲ or ▼ made of the problem number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
         <comment>the show-answer button laid the answer over the board</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer hidden.</source>
+        <source>Answer hidden</source>
         <comment>the show-answer button took the answer away</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>what ends a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of news told one after the other</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <comment>an arrow key pressed where no box stands that way</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No problem set up</source>
+        <comment>a question about the board before any set-up</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing selected, %1 empty</source>
+        <comment>how many cells are empty, with no tile selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 left, %3 empty</source>
+        <comment>how many of the selected tile are still to place, its name, the empty cells</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 column %2</source>
+        <comment>where the focused cell is, asked for</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No other empty cell</source>
+        <comment>a jump to the next empty cell</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%3 %1 %2</source>
+        <comment>a board cell: its tile (or empty), then its row and column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answer %3 %1 %2</source>
+        <comment>an empty board cell while the answer is shown over it: the answer, row, column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 needs %2</source>
+        <comment>the tiles that a 3 by 3 block misses, as a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the tiles of a list</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

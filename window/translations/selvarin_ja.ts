@@ -86,134 +86,124 @@
     <message>
         <source>teacher</source>
         <comment>the tile 師, 9th of 温故而知新可以爲師</comment>
-        <translation>し</translation>
+        <translation>せんせい</translation>
     </message>
     <message>
         <source>Problem</source>
         <comment>the label around the problem number box</comment>
-        <translation>第&#x3000;&#x3000;&#x3000;&#x3000;問</translation>
+        <translation>もんだい</translation>
     </message>
     <message>
         <source>Tiles to use</source>
         <comment>the label over the palette</comment>
-        <translation>使用する漢字</translation>
+        <translation>しようする&#x3000;かんじ</translation>
     </message>
     <message>
         <source>Misses</source>
         <comment>the label around the miss box</comment>
-        <translation>お手つき回数&#x3000;&#x3000;&#x3000;&#x3000;回</translation>
+        <translation>おてつき&#x3000;かいすう</translation>
     </message>
     <message>
         <source>Selected tile</source>
         <comment>the label beside the selected-tile box</comment>
-        <translation>選択した漢字</translation>
+        <translation>えらんだ&#x3000;かんじ</translation>
     </message>
     <message>
         <source>Selvarin, web edition with 2 problems. Rules: each of the nine kanji goes once into every row and every column of the 9 by 9 grid, and once into every 3 by 3 block outlined in bold.</source>
         <comment>the title and the rules under the board</comment>
-        <translation>Selvarin&#x3000;（ＨＰ公開版&#x3000;全２問）&#x3000;ルール&#x3000;&#x3000;９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた３Ｘ３の各ブロックに重複しないように１文字ずつ入ります。</translation>
+        <translation>セルバリン（ホームページ&#x3000;こうかいばん&#x3000;ぜん2もん）。ルール：9かける9の&#x3000;わくに&#x3000;9この&#x3000;かんじが、たて9れつ、よこ9ぎょう&#x3000;および&#x3000;ふとせんで&#x3000;かこまれた&#x3000;3かける3の&#x3000;かく&#x3000;ブロックに、ちょうふく&#x3000;しないように&#x3000;1もじずつ&#x3000;はいります。</translation>
     </message>
     <message>
         <source>Time</source>
         <comment>the label beside the time box</comment>
-        <translation>時間</translation>
+        <translation>じかん</translation>
     </message>
     <message>
         <source>Quenmaro Gallery puzzle corner</source>
         <comment>a banner</comment>
-        <translation>Quenmaroギャラリー&#x3000;パズルコーナー</translation>
+        <translation>クエンマロ&#x3000;ギャラリー&#x3000;パズル&#x3000;コーナー</translation>
     </message>
     <message>
         <source>Selvarin</source>
         <comment>the game&apos;s name, over the buttons</comment>
-        <translation>Selvarin</translation>
+        <translation>セルバリン</translation>
     </message>
     <message>
         <source>Quenmaro Gallery publishes a new kanji puzzle every month.</source>
         <comment>a notice</comment>
-        <translation>Quenmaroギャラリーでは、毎月新しい漢字パズルを公開しています。</translation>
+        <translation>クエンマロ&#x3000;ギャラリーでは、まいつき&#x3000;あたらしい&#x3000;かんじ&#x3000;パズルを&#x3000;こうかい&#x3000;しています。</translation>
     </message>
     <message>
         <source>Web page https://example.org/selvarin/ Mail selvarin@example.org</source>
         <comment>the maker&apos;s addresses</comment>
-        <translation>https://example.org/selvarin/    メール selvarin@example.org</translation>
+        <translation>ホームページ&#x3000;エグザンプル&#x3000;ドット&#x3000;オーグ&#x3000;スラッシュ&#x3000;セルバリン。メール&#x3000;セルバリン&#x3000;アット&#x3000;エグザンプル&#x3000;ドット&#x3000;オーグ</translation>
     </message>
     <message>
         <source>Send your comments and impressions here:</source>
         <comment>before the addresses</comment>
-        <translation>ご意見ご感想はこちらまで</translation>
+        <translation>ごいけん、ごかんそうは&#x3000;こちらまで</translation>
     </message>
     <message>
         <source>This game is free. The MIT licence lets you change and share it freely. Made in December 2026.</source>
         <comment>the licence notice at the bottom</comment>
-        <translation>このゲームは無料です。MITライセンスで自由に改変・配布できます。&#x3000;２０２６年１２月作成</translation>
+        <translation>この&#x3000;ゲームは&#x3000;むりょうです。エムアイティー&#x3000;ライセンスで&#x3000;じゆうに&#x3000;かいへん、はいふ&#x3000;できます。2026ねん12がつ&#x3000;さくせい。</translation>
     </message>
     <message>
         <source>Problem number</source>
         <comment>the number box</comment>
-        <translation>問題番号</translation>
+        <translation>もんだい&#x3000;ばんごう</translation>
     </message>
     <message>
         <source>Misses so far</source>
         <comment>the miss box, which shows a count</comment>
-        <translation>お手つき回数（回）</translation>
+        <translation>おてつきの&#x3000;かず</translation>
     </message>
     <message>
         <source>Set up the problem</source>
         <comment>the button 問題セット</comment>
-        <translation>問題セット</translation>
+        <translation>もんだい&#x3000;セット</translation>
     </message>
     <message>
         <source>Show or hide the answer</source>
         <comment>the button 解答を見る</comment>
-        <translation>解答を見る</translation>
+        <translation>かいとうを&#x3000;みる</translation>
     </message>
     <message>
         <source>Problem number up</source>
         <comment>the button ▲</comment>
-        <translation>問題番号を増やす</translation>
+        <translation>もんだい&#x3000;ばんごうを&#x3000;ふやす</translation>
     </message>
     <message>
         <source>Problem number down</source>
         <comment>the button ▼</comment>
-        <translation>問題番号を減らす</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <comment>a tile: %1 its name; a translation may add %2, its kanji, where the language&apos;s voices read kanji</comment>
-        <translation>%2（%1）</translation>
+        <translation>もんだい&#x3000;ばんごうを&#x3000;へらす</translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a board cell</comment>
-        <translation>空き</translation>
+        <translation>あき</translation>
     </message>
     <message>
         <source>not set up</source>
         <comment>a board cell before the first set-up</comment>
-        <translation>未設定</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>the selected-tile box before the first selection</comment>
-        <translation>なし</translation>
+        <translation>みせってい</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
         <translation>
-            <numerusform>%n時間</numerusform>
+            <numerusform>%nじかん</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
         <translation>
-            <numerusform>%n分</numerusform>
+            <numerusform>%nふん</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
         <translation>
-            <numerusform>%n秒</numerusform>
+            <numerusform>%nびょう</numerusform>
         </translation>
     </message>
     <message>
@@ -229,47 +219,32 @@
     <message>
         <source>Up to ten misses are allowed.</source>
         <comment>the message at a set-up</comment>
-        <translation>お手つきは１０回までです。</translation>
+        <translation>おてつきは&#x3000;10かいまでです。</translation>
     </message>
     <message>
         <source>Ten misses: the game is over. Set up a problem to start again.</source>
         <comment>the message at the tenth miss</comment>
-        <translation>お手つきを１０回したのでやり直しです。</translation>
+        <translation>おてつきを&#x3000;10かい&#x3000;したので&#x3000;やりなおしです。</translation>
     </message>
     <message>
         <source>Solved. Your time was %1.</source>
         <comment>the message at the completion, with its time</comment>
-        <translation>正解です。時間は%1でした。</translation>
+        <translation>せいかいです。じかんは&#x3000;%1&#x3000;でした。</translation>
     </message>
     <message>
         <source>Quenmaro Gallery: Selvarin</source>
         <comment>the game&apos;s window</comment>
-        <translation>Quenmaroギャラリー&#x3000;Selvarin</translation>
-    </message>
-    <message>
-        <source>Row %1 column %2: %3</source>
-        <comment>a board cell</comment>
-        <translation>%1行%2列&#x3000;%3</translation>
-    </message>
-    <message>
-        <source>Selected tile: %1</source>
-        <comment>the selected-tile box</comment>
-        <translation>選択した漢字&#x3000;%1</translation>
-    </message>
-    <message>
-        <source>Tile %1: %2</source>
-        <comment>a palette slot, counted from 1</comment>
-        <translation>使用する漢字%1&#x3000;%2</translation>
+        <translation>クエンマロ&#x3000;ギャラリー&#x3000;セルバリン</translation>
     </message>
     <message>
         <source>Elapsed time (not started)</source>
         <comment>the time box before the first set-up</comment>
-        <translation>経過時間（開始前）</translation>
+        <translation>けいか&#x3000;じかん（かいし&#x3000;まえ）</translation>
     </message>
     <message>
         <source>Elapsed time (hours:minutes:seconds)</source>
         <comment>the time box</comment>
-        <translation>経過時間（時:分:秒）</translation>
+        <translation>けいか&#x3000;じかん（じ、ふん、びょう）</translation>
     </message>
     <message>
         <source>Message</source>
@@ -282,64 +257,169 @@
         <translation>メッセージ&#x3000;%1</translation>
     </message>
     <message>
-        <source>Miss number %1.</source>
-        <comment>a miss, with the count it makes</comment>
-        <translation>お手つき%1回</translation>
-    </message>
-    <message>
-        <source>Problem number %1</source>
-        <comment>what ▲ or ▼ made of the problem number</comment>
-        <translation>第%1問</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>two pieces of news told one after the other</comment>
-        <translation>%1&#x3000;%2</translation>
-    </message>
-    <message>
         <source>Cover picture</source>
         <comment>the picture beside the board</comment>
-        <translation>表紙の絵</translation>
+        <translation>ひょうしの&#x3000;え</translation>
     </message>
     <message>
         <source>Line</source>
         <comment>a bold line of the board, said on Tab</comment>
-        <translation>太線</translation>
+        <translation>ふとせん</translation>
     </message>
     <message>
         <source>Blank</source>
         <comment>a small box that keeps the blank glyph</comment>
-        <translation>空白</translation>
+        <translation>くうはく</translation>
     </message>
     <message>
         <source>The kanji 學 written with a brush, a red seal, the setting sun, pines and mountains</source>
         <comment>what the cover picture beside the board shows</comment>
-        <translation>筆で書いた「學」の字と赤い落款、夕日、松と山並み</translation>
+        <translation>ふでで&#x3000;かいた&#x3000;「まなぶ」の&#x3000;じと、あかい&#x3000;らっかん、ゆうひ、まつと&#x3000;やまなみ</translation>
     </message>
     <message>
         <source>Answer for row %1 column %2</source>
         <comment>an answer cell, reached by Tab while the answer is shown</comment>
-        <translation>%1行%2列の答え</translation>
-    </message>
-    <message>
-        <source>Answer for row %1 column %2: %3</source>
-        <comment>a board cell while the answer is shown over it</comment>
-        <translation>%1行%2列の答え&#x3000;%3</translation>
+        <translation>%1の%2の&#x3000;こたえ</translation>
     </message>
     <message>
         <source>Store %1-%2</source>
         <comment>a small box that keeps a kanji: the problem and the tile&apos;s number from 1, said on Tab</comment>
-        <translation>控え%1の%2</translation>
+        <translation>ひかえ%1の%2</translation>
     </message>
     <message>
-        <source>Answer shown.</source>
+        <source>Row %1 needs %2</source>
+        <comment>the tiles that a row still misses, as a list</comment>
+        <translation>%1ぎょうに&#x3000;%2</translation>
+    </message>
+    <message>
+        <source>Column %1 needs %2</source>
+        <comment>the tiles that a column still misses, as a list</comment>
+        <translation>%1れつに&#x3000;%2</translation>
+    </message>
+    <message>
+        <source>Row %1 full</source>
+        <comment>a row misses no tile</comment>
+        <translation>%1ぎょうは&#x3000;うまった</translation>
+    </message>
+    <message>
+        <source>Column %1 full</source>
+        <comment>a column misses no tile</comment>
+        <translation>%1れつは&#x3000;うまった</translation>
+    </message>
+    <message>
+        <source>Block %1 full</source>
+        <comment>a 3 by 3 block misses no tile</comment>
+        <translation>ブロック%1は&#x3000;うまった</translation>
+    </message>
+    <message>
+        <source>Row %1 empty</source>
+        <comment>a row misses all nine tiles</comment>
+        <translation>%1ぎょうは&#x3000;ぜんぶ&#x3000;あき</translation>
+    </message>
+    <message>
+        <source>Column %1 empty</source>
+        <comment>a column misses all nine tiles</comment>
+        <translation>%1れつは&#x3000;ぜんぶ&#x3000;あき</translation>
+    </message>
+    <message>
+        <source>Block %1 empty</source>
+        <comment>a 3 by 3 block misses all nine tiles</comment>
+        <translation>ブロック%1は&#x3000;ぜんぶ&#x3000;あき</translation>
+    </message>
+    <message>
+        <source>%2, tile %1</source>
+        <comment>a palette slot: its tile, then its number from 1</comment>
+        <translation>%2&#x3000;%1ばん</translation>
+    </message>
+    <message>
+        <source>nothing selected</source>
+        <comment>the selected-tile box before the first selection</comment>
+        <translation>まだ&#x3000;えらんでいない</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <comment>the selected-tile box</comment>
+        <translation>%1を&#x3000;えらんだ</translation>
+    </message>
+    <message>
+        <source>Miss %1</source>
+        <comment>a miss, with the count it makes</comment>
+        <translation>おてつき%1かい</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <comment>what ▲ or ▼ made of the problem number</comment>
+        <translation>だい%1もん</translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
         <comment>the show-answer button laid the answer over the board</comment>
-        <translation>解答を表示</translation>
+        <translation>こたえを&#x3000;だした</translation>
     </message>
     <message>
-        <source>Answer hidden.</source>
+        <source>Answer hidden</source>
         <comment>the show-answer button took the answer away</comment>
-        <translation>解答を非表示</translation>
+        <translation>こたえを&#x3000;けした</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>what ends a sentence</comment>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of news told one after the other</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <comment>an arrow key pressed where no box stands that way</comment>
+        <translation>はし</translation>
+    </message>
+    <message>
+        <source>No problem set up</source>
+        <comment>a question about the board before any set-up</comment>
+        <translation>もんだいを&#x3000;セットしていない</translation>
+    </message>
+    <message>
+        <source>nothing selected, %1 empty</source>
+        <comment>how many cells are empty, with no tile selected</comment>
+        <translation>まだ&#x3000;えらんでいない、あき%1</translation>
+    </message>
+    <message>
+        <source>%1 %2 left, %3 empty</source>
+        <comment>how many of the selected tile are still to place, its name, the empty cells</comment>
+        <translation>%2&#x3000;のこり%1、あき%3</translation>
+    </message>
+    <message>
+        <source>Row %1 column %2</source>
+        <comment>where the focused cell is, asked for</comment>
+        <translation>%1ぎょう%2れつ</translation>
+    </message>
+    <message>
+        <source>No other empty cell</source>
+        <comment>a jump to the next empty cell</comment>
+        <translation>ほかに&#x3000;あきなし</translation>
+    </message>
+    <message>
+        <source>%3 %1 %2</source>
+        <comment>a board cell: its tile (or empty), then its row and column</comment>
+        <translation>%3&#x3000;%1の%2</translation>
+    </message>
+    <message>
+        <source>answer %3 %1 %2</source>
+        <comment>an empty board cell while the answer is shown over it: the answer, row, column</comment>
+        <translation>こたえ&#x3000;%3&#x3000;%1の%2</translation>
+    </message>
+    <message>
+        <source>Block %1 needs %2</source>
+        <comment>the tiles that a 3 by 3 block misses, as a list</comment>
+        <translation>ブロック%1に&#x3000;%2</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the tiles of a list</comment>
+        <translation>&#x3000;</translation>
     </message>
 </context>
 </TS>
