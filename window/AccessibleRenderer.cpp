@@ -1,6 +1,7 @@
 // Naming the window's elements after the game's state, and telling its news.
 #include "AccessibleRenderer.h"
 
+#include "AccessibleInterfaces.h"
 #include "AccessibleNames.h"
 #include "Announcer.h"
 #include "CaptionLabel.h"
@@ -19,6 +20,16 @@ void renameTo(QWidget &widget, const QString &name)
 {
     if (widget.accessibleName() != name)
         widget.setAccessibleName(name);
+}
+
+// A focused box's braille line follows its name (the cell that Orca's click placed a tile in).
+void renameBox(PictureBox &box, const QString &name)
+{
+    if (box.accessibleName() == name)
+        return;
+    box.setAccessibleName(name);
+    if (box.hasFocus())
+        tellFocusedBoxRenamed(box);
 }
 
 } // namespace
@@ -46,10 +57,10 @@ void AccessibleRenderer::rename(const SpokenForm &form, const SpokenForm *before
 {
     for (int cell = 0; cell < CellCount; ++cell)
         if (!before || before->boardCells[cell] != form.boardCells[cell])
-            renameTo(*elements.Picture1[cell], form.boardCells[cell]);
+            renameBox(*elements.Picture1[cell], form.boardCells[cell]);
     for (int member = 0; member < PaletteMemberCount; ++member)
         if (!before || before->palette[member] != form.palette[member])
-            renameTo(*elements.Picture2[member], form.palette[member]);
+            renameBox(*elements.Picture2[member], form.palette[member]);
     renameTo(*elements.Text3, form.timeBox);
     // The message line is named with its message in the player's language; its caption stays Japanese.
     renameTo(*elements.Label3, form.messageLine);

@@ -1,19 +1,16 @@
-// The announcer's notifications and the hush over a widget's own changes.
+// The announcer's notifications, in their news bar.
 #include "Announcer.h"
 
 #include "FormLayout.h"
 
-#include <algorithm>
+#include <QAccessible>
 
 namespace selvarin {
 
-Announcer *Announcer::hushing = nullptr;
-
-Notification::Notification(QWidget *window) : QWidget(window), text(new NotificationText(this))
+Notification::Notification(QWidget *bar) : QWidget(bar), text(new NotificationText(this))
 {
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
-    hide();
 }
 
 void Notification::setNews(const QString &news) { text->setAccessibleName(news); }
@@ -27,79 +24,44 @@ NotificationText::NotificationText(Notification *notification) : QWidget(notific
     setGeometry(0, 0, 0, 0);
 }
 
-Announcer::Announcer(QWidget *window) : QObject(window)
+NewsBar::NewsBar(QWidget *window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("NewsBar"));
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+Announcer::Announcer(QWidget *window) : QObject(window), bar(new NewsBar(window))
 {
     setObjectName(QStringLiteral("Announcer"));
-    for (int index = 0; index < NotificationCount; ++index) {
-        notifications[index] = new Notification(window);
-        notifications[index]->setObjectName(elementObjectName(objectName(), index));
-    }
 }
 
-Announcer::~Announcer()
-{
-    if (hushing == this) {
-        QAccessible::installUpdateHandler(passedOn);
-        hushing = nullptr;
-    }
-}
-
-void Announcer::announce(const QString &news)
+void Announcer::announce(const QString &news, Clock::time_point now)
 {
     if (news.isEmpty())
         return;
-    Notification *notification = notifications[next];
-    next = (next + 1) % NotificationCount;
+    Notification *notification = freeNotification(now);
     notification->setNews(news);
+    told.push_back({notification, now});
     // The toolkit reports an object that shows itself as the "showing" state turning on; the notification's own
     // show would do the same, but it need not appear for that.
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
-Announcer::Hush::Hush(Announcer &announcer, const QObject &object) : announcer(announcer), object(object)
+// The oldest notification if a screen reader has long read it, else a new one: renaming one that has not been read
+// would lose its news and tell the new one twice.
+Notification *Announcer::freeNotification(Clock::time_point now)
 {
-    announcer.hush(object);
-}
-
-Announcer::Hush::~Hush() { announcer.unhush(object); }
-
-// The toolkit gives no way to keep one object's events from the bus but its single update handler, which sees every
-// event; it is installed only while a hush lasts, in front of whatever was there. Only the first of overlapping
-// hushes installs it, so that it never stands in front of itself.
-void Announcer::hush(const QObject &object)
-{
-    if (hushed.empty()) {
-        Q_ASSERT(!hushing);
-        hushing = this;
-        passedOn = QAccessible::installUpdateHandler(tellUnlessHushed);
+    if (!told.empty() && now - told.front().when >= KeptFor) {
+        Notification *oldest = told.front().notification;
+        told.erase(told.begin());
+        return oldest;
     }
-    hushed.push_back(&object);
-}
-
-void Announcer::unhush(const QObject &object)
-{
-    hushed.erase(std::find(hushed.begin(), hushed.end(), &object));
-    if (!hushed.empty())
-        return;
-    QAccessible::installUpdateHandler(passedOn);
-    passedOn = nullptr;
-    hushing = nullptr;
-}
-
-void Announcer::tellUnlessHushed(QAccessibleEvent *event)
-{
-    const std::vector<const QObject *> &hushed = hushing->hushed;
-    if (std::find(hushed.begin(), hushed.end(), event->object()) != hushed.end())
-        return;
-    if (hushing->passedOn) {
-        hushing->passedOn(event);
-        return;
-    }
-    // With no handler installed, the toolkit sends an event to the accessibility bus itself.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(tellUnlessHushed);
+    auto *made = new Notification(bar);
+    made->setObjectName(elementObjectName(objectName(), madeCount++));
+    return made;
 }
 
 } // namespace selvarin

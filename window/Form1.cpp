@@ -38,8 +38,8 @@ constexpr int TimerSlackMilliseconds = 5;
 } // namespace
 
 Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
-    : GameWindow(parent), beeper(beeper), time(time), elements(buildForm(*this, pictures)), clockTicks(time),
-      game(*this), announcer(new Announcer(this)), renderer(elements, pictures, *announcer),
+    : GameWindow(parent), beeper(beeper), time(time), elements(buildForm(*this, pictures, hush)), clockTicks(time),
+      game(*this), announcer(new Announcer(this)), renderer(elements, pictures, hush),
       speaker(elements, *announcer),
       arrows(arrowBoxes(elements))
 {
@@ -55,6 +55,10 @@ Form1::Form1(Beeper &beeper, const TimeSource &time, QWidget *parent)
     render();
     elements.Picture1[0]->setFocus();
 }
+
+// The elements go before the hush they use: a text box that takes the focus from a neighbour being deleted hushes
+// itself.
+Form1::~Form1() { qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly)); }
 
 void Form1::createTimer()
 {

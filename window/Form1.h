@@ -7,6 +7,7 @@
 #include "FormRenderer.h"
 #include "GameWindow.h"
 #include "GlyphPictures.h"
+#include "Hush.h"
 #include "TickSchedule.h"
 #include "TimeSource.h"
 
@@ -37,6 +38,7 @@ class Form1 : public GameWindow, private Effects {
 public:
     // `beeper` and `time` must outlive the window.
     explicit Form1(Beeper &beeper, const TimeSource &time = TimeSource::steady(), QWidget *parent = nullptr);
+    ~Form1() override;
 
     const GameState &state() const { return game.state(); }
 
@@ -78,6 +80,8 @@ private:
     Beeper &beeper;
     const TimeSource &time;
     GlyphPictures pictures;
+    // Keeps from screen readers what the widgets do that is no news, or that the announcer tells.
+    Hush hush;
     FormElements elements;
     // The game's clock.
     QTimer *Timer1 = nullptr;

@@ -81,9 +81,9 @@ void fillOwnCorners(QWidget &widget)
 // 330 digits, written out in full.
 constexpr int TypedTextLimit = 512;
 
-QWidget *makeTextBox(const ElementLayout &element, QWidget &form)
+QWidget *makeTextBox(const ElementLayout &element, Hush &hush, QWidget &form)
 {
-    auto *textBox = new TextBox(element.caption, &form);
+    auto *textBox = new TextBox(element.caption, hush, &form);
     textBox->setMaxLength(TypedTextLimit);
     textBox->setAlignment(element.alignment | Qt::AlignVCenter);
     fillOwnCorners(*textBox);
@@ -125,14 +125,14 @@ QWidget *makeLabel(const ElementLayout &element, QWidget &form)
     return label;
 }
 
-QWidget *makeElement(const ElementLayout &element, const GlyphPictures &pictures, const WidgetsByName &made,
-                     QWidget &form)
+QWidget *makeElement(const ElementLayout &element, const GlyphPictures &pictures, Hush &hush,
+                     const WidgetsByName &made, QWidget &form)
 {
     switch (element.kind) {
     case ElementKind::PictureBox:
         return makePictureBox(element, pictures, made, form);
     case ElementKind::TextBox:
-        return makeTextBox(element, form);
+        return makeTextBox(element, hush, form);
     case ElementKind::PushButton:
         return makePushButton(element, form);
     case ElementKind::Label:
@@ -187,11 +187,11 @@ FormElements collect(const WidgetsByName &made)
 
 } // namespace
 
-FormElements buildForm(QWidget &form, const GlyphPictures &pictures)
+FormElements buildForm(QWidget &form, const GlyphPictures &pictures, Hush &hush)
 {
     WidgetsByName made;
     for (const ElementLayout &element : formLayout()) {
-        QWidget *widget = makeElement(element, pictures, made, form);
+        QWidget *widget = makeElement(element, pictures, hush, made, form);
         widget->setObjectName(element.objectName());
         if (const QString name = AccessibleNames::fixedElement(element.name, element.member); !name.isEmpty())
             widget->setAccessibleName(name);

@@ -1,9 +1,9 @@
 // Rendering the game's state by comparison with what was last drawn.
 #include "FormRenderer.h"
 
-#include "Announcer.h"
 #include "CaptionLabel.h"
 #include "GlyphPictures.h"
+#include "Hush.h"
 #include "PictureBox.h"
 
 #include <QLineEdit>
@@ -23,7 +23,7 @@ std::optional<QColor> colourOf(KeyColour key)
 }
 
 template <typename Widget>
-void renderText(Widget &widget, const BoxText &box, const BoxText *last, Announcer *quietly = nullptr)
+void renderText(Widget &widget, const BoxText &box, const BoxText *last, Hush *quietly = nullptr)
 {
     if (last && last->writes == box.writes)
         return;
@@ -32,9 +32,9 @@ void renderText(Widget &widget, const BoxText &box, const BoxText *last, Announc
     // player's cursor and undo history, which a rewrite would reset.
     if (widget.text() == text)
         return;
-    std::optional<Announcer::Hush> hush;
+    std::optional<Hush::Spell> quiet;
     if (quietly)
-        hush.emplace(*quietly, widget);
+        quiet.emplace(*quietly, widget);
     widget.setText(text);
 }
 
@@ -46,8 +46,8 @@ void paintTile(PictureBox &box, const Tile &tile, const GlyphPictures &pictures)
 
 } // namespace
 
-FormRenderer::FormRenderer(const FormElements &elements, const GlyphPictures &pictures, Announcer &announcer)
-    : elements(elements), pictures(pictures), announcer(announcer)
+FormRenderer::FormRenderer(const FormElements &elements, const GlyphPictures &pictures, Hush &hush)
+    : elements(elements), pictures(pictures), hush(hush)
 {
 }
 
@@ -86,7 +86,7 @@ void FormRenderer::renderAnswers(const GameState *before, const GameState &now)
         if (!before || before->answer[cell] != tile)
             paintTile(answer, tile, pictures);
         if (isShownNew) {
-            const Announcer::Hush hush(announcer, answer);
+            const Hush::Spell quiet(hush, answer);
             answer.setVisible(now.isAnswerShown);
         }
     }
@@ -108,8 +108,8 @@ void FormRenderer::renderBlockBars(const GameState *before, const GameState &now
 void FormRenderer::renderTexts(const GameState *before, const GameState &now)
 {
     renderText(*elements.Text1, now.numberBox, before ? &before->numberBox : nullptr);
-    renderText(*elements.Text2, now.missBox, before ? &before->missBox : nullptr, &announcer);
-    renderText(*elements.Text3, now.timeBox, before ? &before->timeBox : nullptr, &announcer);
+    renderText(*elements.Text2, now.missBox, before ? &before->missBox : nullptr, &hush);
+    renderText(*elements.Text3, now.timeBox, before ? &before->timeBox : nullptr, &hush);
     renderText(*elements.Label3, now.messageLine, before ? &before->messageLine : nullptr);
 }
 

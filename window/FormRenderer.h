@@ -7,20 +7,22 @@
 
 namespace selvarin {
 
-class Announcer;
 class GlyphPictures;
+class Hush;
 class PictureBox;
 
 // On each render, given the state last shown, updates only the widgets whose part of the state differs. A text
 // box is written only when an operation wrote it since (its write count moved), so what the player typed there
-// stays until then, and an operation's write replaces it even when it writes the same text as last time. Only a write of exactly the text the box now shows leaves the box alone.
+// stays until then, and an operation's write replaces it even when it writes the same text as last time. Only a
+// write of exactly the text the box now shows leaves the box alone.
 //
-// What screen readers are told of the state is AccessibleRenderer's: this renderer only keeps from them what the
-// announcer's news speaks for (the writes into the miss box and the time box, the answer cells coming and going).
+// What screen readers are told of the state is AccessibleRenderer's: this renderer only keeps from them, with the
+// hush, what the announcer's news speaks for (the writes into the miss box and the time box, the answer cells coming
+// and going).
 class FormRenderer {
 public:
     // All must outlive the renderer.
-    FormRenderer(const FormElements &elements, const GlyphPictures &pictures, Announcer &announcer);
+    FormRenderer(const FormElements &elements, const GlyphPictures &pictures, Hush &hush);
 
     // Shows `now`; `before` is the state shown last, or null at the first render, which draws everything.
     void render(const GameState *before, const GameState &now);
@@ -34,7 +36,7 @@ private:
 
     const FormElements &elements;
     const GlyphPictures &pictures;
-    Announcer &announcer;
+    Hush &hush;
 };
 
 } // namespace selvarin

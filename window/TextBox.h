@@ -1,13 +1,11 @@
 // The window's one-line text box: a line edit that a screen reader hears once when it takes the focus.
 #pragma once
 
-#include "Announcer.h"
-
 #include <QLineEdit>
 
-#include <optional>
-
 namespace selvarin {
+
+class Hush;
 
 // Taking the focus by Tab, a line edit selects its whole text, and Orca 43 read out that selection (the text and
 // "selected") before the box itself (its name, its text and "selected" again); leaving it, the line edit drops the
@@ -17,15 +15,18 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    TextBox(const QString &text, QWidget *parent);
+    // `hush` must outlive the box.
+    TextBox(const QString &text, Hush &hush, QWidget *parent);
+
+    // Where the character at `offset` of the shown text lies in the box.
+    QRect characterRect(int offset) const;
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // Puts the announcer's hush over this box into `hush`, if the window has an announcer.
-    void hushIn(std::optional<Announcer::Hush> &hush);
+    Hush &hush;
 };
 
 } // namespace selvarin

@@ -4,15 +4,19 @@
 // clock running, and then the time from a click on a given cell of problem 1 (a miss) until the miss box is
 // drawn, for the first miss and the second.
 //
-// Usage: window_start_benchmark [--rounds N] [--idle SECONDS] [--desktop NAME] LABEL=COMMAND...
+// Usage: window_start_benchmark [--rounds N] [--idle SECONDS] [--desktop NAME] [--session-bus]
+//        LABEL=COMMAND...
 // COMMAND is split at blanks; leading NAME=VALUE words go into its environment. --desktop names the desktop
-// (XDG_CURRENT_DESKTOP) to every program. The first program is the reference that the others' ratios are
-// taken to. Each round starts every program once, in an order that turns by one each round, after one
-// warm-up round that is not counted; the figures are medians.
+// (XDG_CURRENT_DESKTOP) to every program; --session-bus gives them all one private session bus for the run, as a
+// desktop session does, where the accessibility bus's launcher is started by the first program that asks for it.
+// The first program is the reference that the others' ratios are taken to. Each round starts every program once,
+// in an order that turns by one each round, after one warm-up round that is not counted; the figures are medians.
 //
 // What a player sees is read from the X server's DAMAGE events on the window: the first drawing is the
 // first one after the map, the first complete picture the last one before the window stays unchanged for
-// QuietTime, a miss shown once the miss box is drawn into. A program that draws no miss box (the bare window)
+// QuietTime, a miss shown once the miss box is drawn into. The X server's CPU time until then is counted too: a
+// program that sends its pixels over the connection (no MIT-SHM) has the server copy them, which is part of the
+// wait a player sees and not of the program's own CPU time. A program that draws no miss box (the bare window)
 // shows its misses as nan.
 #include "FormLayout.h"
 #include "logic/Problems.h"
@@ -73,6 +77,7 @@ struct Sample {
     double firstDrawingMilliseconds = 0;
     double completePictureMilliseconds = 0;
     double startCpuMilliseconds = 0;
+    double startServerCpuMilliseconds = 0;
     double peakMebibytes = 0;
     double librariesMapped = 0;
     double cpuMillisecondsPerSecond = 0;
@@ -172,6 +177,35 @@ public:
     std::string display;
 };
 
+// A private session bus for the whole run, as a desktop session has one.
+class SessionBusDaemon {
+public:
+    SessionBusDaemon()
+    {
+        int addressPipe[2];
+        if (pipe(addressPipe) != 0)
+            fail("cannot make a pipe");
+        pid = spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                     "--print-address=" + std::to_string(addressPipe[1])},
+                    {"PATH=/usr/bin:/bin"});
+        close(addressPipe[1]);
+        pollfd ready{addressPipe[0], POLLIN, 0};
+        char text[512] = {};
+        const bool isRead = poll(&ready, 1, 20000) == 1 && read(addressPipe[0], text, sizeof text - 1) > 0;
+        close(addressPipe[0]);
+        address = text;
+        address.erase(address.find_last_not_of('\n') + 1);
+        if (!isRead || address.empty()) {
+            stop(pid);
+            fail("dbus-daemon did not start");
+        }
+    }
+    ~SessionBusDaemon() { stop(pid); }
+
+    pid_t pid = 0;
+    std::string address;
+};
+
 // CPU time and voluntary context switches (the times a thread went to sleep and was woken) of all the
 // threads of a process.
 struct Counters {
@@ -221,8 +255,9 @@ double peakMebibytes(pid_t pid)
 
 class Measurer {
 public:
-    Measurer(const XServer &server, std::chrono::seconds idle, std::string desktop)
-        : server(server), idle(idle), desktop(std::move(desktop))
+    // `sessionBus` is the address of the bus every program is given; empty for none.
+    Measurer(const XServer &server, std::chrono::seconds idle, std::string desktop, std::string sessionBus)
+        : server(server), idle(idle), desktop(std::move(desktop)), sessionBus(std::move(sessionBus))
     {
         connection = xcb_connect(server.display.c_str(), nullptr);
         if (xcb_connection_has_error(connection))
@@ -258,6 +293,8 @@ public:
                                                 "DISPLAY=" + server.display, "QT_QPA_PLATFORM=xcb"};
         if (!desktop.empty())
             environment.push_back("XDG_CURRENT_DESKTOP=" + desktop);
+        if (!sessionBus.empty())
+            environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + sessionBus);
         // A program's own setting replaces the common one: the C library reads the first of two.
         for (const std::string &variable : program.environment) {
             const std::string name = variable.substr(0, variable.find('=') + 1);
@@ -265,14 +302,16 @@ public:
             environment.push_back(variable);
         }
         drainEvents();
+        const double serverCpuBefore = readCounters(server.pid).cpuMilliseconds;
         const auto started = Clock::now();
         const Child child(spawn(program.arguments, environment));
+        Sample sample;
         const pid_t pid = child.pid;
         const Picture picture = watchPicture(started, program.label);
+        sample.startServerCpuMilliseconds = picture.serverCpuMilliseconds - serverCpuBefore;
         const auto since = [started](Clock::time_point time) {
             return std::chrono::duration<double, std::milli>(time - started).count();
         };
-        Sample sample;
         sample.mapMilliseconds = since(picture.mapped);
         sample.firstDrawingMilliseconds = since(picture.firstDrawing);
         sample.completePictureMilliseconds = since(picture.lastDrawing);
@@ -313,6 +352,7 @@ private:
         Clock::time_point mapped;
         Clock::time_point firstDrawing;
         Clock::time_point lastDrawing; // the last drawing before QuietTime without one
+        double serverCpuMilliseconds = 0; // the X server's, read at the last drawing
     };
 
     // Watches the windows the program makes until its first mapped one has been drawn and then left unchanged
@@ -351,6 +391,7 @@ private:
                     if (!drawn)
                         picture.firstDrawing = received;
                     drawn = received;
+                    picture.serverCpuMilliseconds = readCounters(server.pid).cpuMilliseconds;
                 }
             }
             const auto now = Clock::now();
@@ -436,6 +477,7 @@ private:
     const XServer &server;
     std::chrono::seconds idle;
     std::string desktop; // empty for none
+    std::string sessionBus; // empty for none
     xcb_connection_t *connection = nullptr;
     xcb_window_t root = 0;
     uint8_t damageEventBase = 0;
@@ -460,6 +502,7 @@ const Metric Metrics[] = {
     {"time to the first drawing, ms", "%8.1f", &Sample::firstDrawingMilliseconds},
     {"time to the first complete picture, ms", "%8.1f", &Sample::completePictureMilliseconds},
     {"CPU time until then, ms", "%8.1f", &Sample::startCpuMilliseconds},
+    {"X server CPU time meanwhile, ms", "%8.1f", &Sample::startServerCpuMilliseconds},
     {"peak RSS, MiB", "%8.2f", &Sample::peakMebibytes},
     {"libraries mapped", "%8.0f", &Sample::librariesMapped},
     {"idle CPU with the clock running, ms/s", "%8.3f", &Sample::cpuMillisecondsPerSecond},
@@ -496,6 +539,7 @@ int run(int argc, char *argv[])
     int rounds = 7;
     std::chrono::seconds idle = 5s;
     std::string desktop;
+    bool hasSessionBus = false;
     std::vector<Program> programs;
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
@@ -505,16 +549,22 @@ int run(int argc, char *argv[])
             idle = std::chrono::seconds(std::max(1, std::atoi(argv[++index])));
         else if (argument == "--desktop" && index + 1 < argc)
             desktop = argv[++index];
+        else if (argument == "--session-bus")
+            hasSessionBus = true;
         else
             programs.push_back(parseProgram(argument));
     }
     if (programs.empty())
-        fail("usage: window_start_benchmark [--rounds N] [--idle SECONDS] [--desktop NAME] LABEL=COMMAND...");
+        fail("usage: window_start_benchmark [--rounds N] [--idle SECONDS] [--desktop NAME] [--session-bus] "
+             "LABEL=COMMAND...");
 
     double loadAtStart[3] = {};
     getloadavg(loadAtStart, 3);
     XServer server;
-    Measurer measurer(server, idle, desktop);
+    std::optional<SessionBusDaemon> bus;
+    if (hasSessionBus)
+        bus.emplace();
+    Measurer measurer(server, idle, desktop, bus ? bus->address : std::string());
     std::vector<std::vector<Sample>> samples(programs.size());
     for (int round = 0; round <= rounds; ++round) {
         for (std::size_t turn = 0; turn < programs.size(); ++turn) {
@@ -530,9 +580,10 @@ int run(int argc, char *argv[])
     }
     double loadAtEnd[3] = {};
     getloadavg(loadAtEnd, 3);
-    std::printf("%d rounds, %lld s idle each, on a private Xvfb, desktop %s; %u cores, load average %.2f at the "
+    std::printf("%d rounds, %lld s idle each, on a private Xvfb, desktop %s, %s; %u cores, load average %.2f at the "
                 "start and %.2f at the end\n",
                 rounds, static_cast<long long>(idle.count()), desktop.empty() ? "none named" : desktop.c_str(),
+                hasSessionBus ? "a private session bus" : "no session bus",
                 std::thread::hardware_concurrency(), loadAtStart[0], loadAtEnd[0]);
     report(programs, samples);
     return 0;

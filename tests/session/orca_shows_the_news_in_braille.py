@@ -53,18 +53,10 @@ def orca_user_settings(pyatspi):
 
 
 def news_in(spoken, language):
-    """The pieces of news that Orca spoke in `spoken`, without the word by which it says each is a notification: Orca
-    says that word and the news in one utterance, or the word alone and the news in the next."""
-    news = []
-    for index, line in enumerate(spoken):
-        if not line.startswith(language.notification):
-            continue
-        rest = line[len(language.notification):].strip()
-        if rest.strip(".。"):
-            news.append(rest)
-        elif index + 1 < len(spoken):
-            news.append(spoken[index + 1])
-    return news
+    """The pieces of news that Orca spoke in `spoken`, each said alone, with no word for a notification before it."""
+    for line in spoken:
+        assert not line.startswith(language.notification), f"Orca said {line!r}"
+    return language.news(spoken)
 
 
 class OrcaShowsTheNewsInBraille(unittest.TestCase):

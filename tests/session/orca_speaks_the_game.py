@@ -39,14 +39,24 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{[^']*'established'")
+# Orca's generation of what it says for a notification, logged before it speaks the news.
+NOTIFICATION_GENERATION = re.compile(r"SPEECH GENERATOR: Starting unfocused generation for \[notification \|")
+BRAILLE_LINE = re.compile(r" - BRAILLE LINE:  '(.*)'$")
 ANSWER_SET_UP_PLACEMENTS = 20
 BURST_PLACEMENTS = 6
 # A block line's and a glyph store's names, which flat review does not read.
 LINE_NAMES = {"ja": "ふとせん", "en": "Line"}
 STORE_NAMES = {"ja": "ひかえ1の1", "en": "Store 1-1"}
 FLAT_REVIEW_PLACEMENTS = 3
+NUMBER_BOX_NAMES = {"ja": "問題番号", "en": "Problem number"}
+# Orca's line for the number box's text, problem number 1, all selected.
+NUMBER_ONE = re.compile(r"1\b")
 SPEECH_TIMEOUT = 30
 TICK_TIMEOUT = 10
+
+
+class News(str):
+    """A line that Orca spoke for a notification: a piece of the game's news."""
 
 
 class Language:
@@ -61,17 +71,14 @@ class Language:
         self.completion, self.board_row = re.compile(completion), re.compile(board_row)
         self.answer_shown, self.answer_hidden, self.selected = answer_shown, answer_hidden, selected
 
-    def is_notification(self, line):
-        """Whether `line` is the role that Orca speaks, on a line of its own, before a notification's news."""
-        return line.rstrip(".") == self.notification
-
     def told(self, *news):
-        """What Orca speaks when the game's announcer tells each of `news` in turn: the role, then the news."""
-        return [line for text in news for line in (f"{self.notification}.", text)]
+        """What Orca speaks when the game's announcer tells each of `news` in turn: the news alone, without the role
+        word ("notification") that Orca says before a notification outside a status bar."""
+        return list(news)
 
     def news(self, spoken):
-        """The news among `spoken` (Orca's lines), in order: each line that follows the notification's role."""
-        return [line for before, line in zip(spoken, spoken[1:]) if self.is_notification(before)]
+        """The news among `spoken` (Orca's lines), in order."""
+        return [line for line in spoken if isinstance(line, News)]
 
     def miss(self, count):
         return self.miss_pattern.format(count)
@@ -83,6 +90,11 @@ class Language:
         """The news that tells the element named `name`: the name as a sentence of its own."""
         end = "。" if self.locale.startswith("ja") else "."
         return name if name.endswith(end) else name + end
+
+
+def said(text):
+    """A name as Orca speaks it at the end of what it says: with a full stop after a letter or a digit."""
+    return text + "." if text[-1:].isalnum() else text
 
 
 # The desktop's locale in each language: Orca's own words and the game's follow it.
@@ -139,6 +151,8 @@ class Orca:
                                              stdout=self.output, stderr=subprocess.STDOUT)
         self.read_bytes = 0
         self.spoken = []
+        self.telling = False
+        self.braille = None
 
     def _take_new_speech(self):
         if self.process.poll() is not None:
@@ -153,9 +167,13 @@ class Orca:
         whole = data[:data.rfind(b"\n") + 1]
         self.read_bytes += len(whole)
         for line in whole.decode("utf-8", errors="replace").splitlines():
-            match = SPEECH_LINE.search(line)
-            if match:
-                self.spoken.append(match[1])
+            if NOTIFICATION_GENERATION.search(line):
+                self.telling = True
+            elif match := SPEECH_LINE.search(line):
+                self.spoken.append(News(match[1]) if self.telling else match[1])
+                self.telling = False
+            elif match := BRAILLE_LINE.search(line):
+                self.braille = match[1]
 
     def hear_until(self, predicate, what, timeout=SPEECH_TIMEOUT):
         """Takes what Orca speaks until `predicate(utterances)` holds; returns the utterances, which are then
@@ -171,14 +189,31 @@ class Orca:
         spoken, self.spoken = self.spoken, []
         return spoken
 
+    def wait_for_braille(self, predicate, what, timeout=SPEECH_TIMEOUT):
+        """Waits until the line Orca last put on the braille display satisfies `predicate`; returns it."""
+        def shown():
+            self._take_new_speech()
+            return self.braille if self.braille is not None and predicate(self.braille) else None
+        try:
+            return wait_for(shown, what, timeout)
+        except TimeoutError:
+            print(f"Orca's braille line was {self.braille!r} while the test waited for {what}")
+            raise
+
+    def wait_in_debug_file(self, text, what):
+        """Waits until a line of Orca's debug file holds `text`: Orca writes what it brailles just after what it
+        speaks."""
+        wait_for(lambda: self.count_in_debug_file(text), what, SPEECH_TIMEOUT)
+
     def count_in_debug_file(self, text):
         """How many lines of Orca's debug file so far hold `text`."""
         with open(self.debug_file, encoding="utf-8", errors="replace") as debug:
             return sum(text in line for line in debug)
 
-    def hear_up_to(self, line, what):
-        """Takes what Orca speaks up to and including `line`; returns it."""
-        return self.hear_until(lambda spoken: line in spoken, what)
+    def hear_up_to(self, news, what):
+        """Takes what Orca speaks up to and including the piece of news `news` (the name of a cell that takes the
+        focus may be the same words before it); returns it."""
+        return self.hear_until(lambda spoken: any(isinstance(line, News) and line == news for line in spoken), what)
 
 
 def key(*names):
@@ -223,7 +258,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
                                           f"Orca to read {focused.name}")
             if focused == element:
                 say(f"Tab to {element.name}: {spoken}")
-                return
+                return spoken
         self.fail(f"Tab never reached {element.name}")
 
     def step_number(self, button, number, what):
@@ -312,15 +347,22 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         key("space")
         spoken = orca.hear_up_to(language.limit, "the news of the set-up")
         say(f"after space on {set_up.name}: {spoken}")
-        self.assertEqual(spoken[-2:], language.told(language.limit))
+        self.assertEqual(spoken[-1:], language.told(language.limit))
         # Orca flashes a notification's text on the braille display, and keeps the same text in its list.
-        self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{language.limit}'"), "the set-up on the display")
+        orca.wait_in_debug_file(f"BRAILLE LINE:  '{language.limit}'", "the set-up on the display")
         for button, number in ((names.up, 2), (names.down, 1)):
             self.tab_to(reader.named(button))
             key("space")
             spoken = orca.hear_up_to(language.number(number), f"the news of problem number {number}")
             say(f"after space on {button}: {spoken}")
-            self.assertEqual(spoken[-2:], language.told(language.number(number)))
+            self.assertEqual(spoken[-1:], language.told(language.number(number)))
+
+        # Tab onto the number box: its name, and its number.
+        heard = self.tab_to(reader.named(NUMBER_BOX_NAMES[LANGUAGE]))
+        if not any(NUMBER_ONE.match(line) for line in heard):
+            heard += orca.hear_until(lambda spoken: any(NUMBER_ONE.match(line) for line in spoken),
+                                     "Orca to read the number box's number")
+        say(f"Tab onto the number box: {heard}")
 
         # The clock runs while the time box has the keyboard focus: Orca says nothing of it.
         self.tab_to(time_box)
@@ -432,7 +474,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = orca.hear_up_to(language.game_over, "the news of the tenth miss")
         say(f"after the tenth miss: {spoken}")
         self.assertEqual(spoken, language.told(language.game_over))
-        self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{language.game_over}'"), "game over on the display")
+        orca.wait_in_debug_file(f"BRAILLE LINE:  '{language.game_over}'", "game over on the display")
         reader.press(given)
         self.step_number(names.up, 3, "a click after the game is over")
 
@@ -458,7 +500,7 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         self.assertEqual(int(reader.text_of(miss_box)), misses)
         # The display shows each as the game told it, a sentence with its full stop.
         for shown in language.news(spoken):
-            self.assertTrue(orca.count_in_debug_file(f"BRAILLE LINE:  '{shown}'"), f"{shown} on the braille display")
+            orca.wait_in_debug_file(f"BRAILLE LINE:  '{shown}'", f"{shown} on the braille display")
 
         # A real click on a cell: the news of the placement. The cell takes the keyboard focus, which Orca reads too,
         # with its new name where the placement has come before Orca comes to the focus.
@@ -482,8 +524,10 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             while at < target:
                 key("Right")
                 at += 1
-                orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
-                                f"Orca to read cell {at}")
+                spoken = orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
+                                         f"Orca to read cell {at}")
+                # The cell's name alone, with no role word after it.
+                self.assertIn(said(cells[at].name), spoken)
             key("KP_Begin")
             orca.hear_until(lambda spoken, at=at: any(cells[at].name in line for line in spoken),
                             f"flat review to read cell {at}")
@@ -493,6 +537,10 @@ class OrcaSpeaksTheGame(unittest.TestCase):
             spoken = orca.hear_up_to(language.as_news(name), f"the news of cell {target}")
             say(f"KP_Divide on cell {target}: {spoken}")
             self.assertEqual(language.news(spoken), [language.as_news(name)])
+        # The braille display flashes the news, then shows the focused cell again: with its new name.
+        line = orca.wait_for_braille(lambda line: name in line and line != name,
+                                     f"the braille display to show cell {target} with its tile after the news")
+        say(f"braille after the news of cell {target}: {line!r}")
         # Orca handles one key at a time, its click's retries included: once it reads where Left goes, every retry
         # has reached the game.
         key("Left")
@@ -528,6 +576,12 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         spoken = orca.hear_until(lambda spoken: spoken, "flat review to read the bottom row")
         say(f"flat review of the bottom row with the answer shown: {spoken}")
         self.assertTrue(any(names.answer.search(line) for line in spoken), spoken)
+        # Tab goes from the board cell to its answer cell, which says the same.
+        key("Tab")
+        spoken = orca.hear_until(lambda spoken: any(cells[at].name in line for line in spoken),
+                                 f"Orca to read the answer cell of cell {at}")
+        say(f"Tab onto the answer cell of cell {at}: {spoken}")
+        self.assertIn(said(cells[at].name), spoken)
 
 if __name__ == "__main__":
     SELVARIN = sys.argv.pop(1)

@@ -23,8 +23,8 @@ for a board cell, "こたえ　まなぶ　3の5" for the same board cell while 
 cells themselves stay out of a screen reader's way), "まなぶ　4ばん" for a palette slot, "あき" in place of the tile
 for an empty cell; so in Japanese,
 the language the game speaks where the session names none. The game's news (a set-up, a miss, the end of a game, a
-stepped number, a placement, a selection, the answer shown or hidden) come from the announcer: hidden notifications,
-each of which says it is showing and holds its news as the name of a text inside it.
+stepped number, a placement, a selection, the answer shown or hidden) come from the announcer: notifications in a
+hidden status bar, each of which says it is showing and holds its news as the name of a text inside it.
 """
 
 import re
@@ -141,7 +141,7 @@ class ScreenReader:
     def cells(self):
         """The 81 board cells, indexed by their places as their names give them."""
         cells = [None] * CELL_COUNT
-        for element in self.by_role(self.pyatspi.ROLE_IMAGE):
+        for element in self.by_role(self.pyatspi.ROLE_LIST_ITEM):
             match = self.names.cell.fullmatch(element.name)
             if match:
                 cells[place_of(match)] = element
@@ -153,9 +153,8 @@ class ScreenReader:
         """The names of the announcer's notifications each time one said it was showing, among `events` (as
         hear_until returns them). A name is read when this is called: the announcer takes a notification for news
         again only after its others, so read this before that many more pieces of news come."""
-        notifications = self.by_role(self.pyatspi.ROLE_NOTIFICATION)
         return [source[0].name for kind, source, _ in events
-                if kind == "object:state-changed:showing" and source in notifications]
+                if kind == "object:state-changed:showing" and source.getRole() == self.pyatspi.ROLE_NOTIFICATION]
 
     def palette_slot(self, slot):
         return self.named(self.names.palette_slot.format(slot + 1))
@@ -181,7 +180,7 @@ class ScreenReader:
         """The solution's kanji by cell while the answer is shown over the board, None where it is not: an empty board
         cell is then named after its answer, and a filled one holds its answer's tile already."""
         answers = [None] * CELL_COUNT
-        for element in self.by_role(self.pyatspi.ROLE_IMAGE):
+        for element in self.by_role(self.pyatspi.ROLE_LIST_ITEM):
             match = self.names.answer.fullmatch(element.name or "")
             if not match:
                 match = self.names.cell.fullmatch(element.name or "")
@@ -194,7 +193,7 @@ class ScreenReader:
     def is_answer_shown(self):
         """Whether some board cell is named after its answer."""
         return any(self.names.answer.fullmatch(element.name or "")
-                   for element in self.by_role(self.pyatspi.ROLE_IMAGE))
+                   for element in self.by_role(self.pyatspi.ROLE_LIST_ITEM))
 
     def click_aside(self):
         """A real click on the label over the palette, which runs nothing: the game takes the next press of the button

@@ -93,8 +93,8 @@ class ScreenReaderPlaysAGame(unittest.TestCase):
         for element in reader.elements:
             self.assertNotIn(element.getRole(), (reader.pyatspi.ROLE_FILLER, reader.pyatspi.ROLE_UNKNOWN),
                              element.name)
-            # A notification's news is the name of the text inside it.
-            if element.getRole() != reader.pyatspi.ROLE_NOTIFICATION:
+            # The news bar's notifications carry their news as the names of the texts inside them.
+            if element.getRole() != reader.pyatspi.ROLE_STATUS_BAR:
                 self.assertTrue(element.name.strip(), f"nameless {element.getRoleName()}")
 
     def test_2_whole_game_by_press_actions_with_one_miss(self):

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -16,27 +17,28 @@ Q_DECLARE_METATYPE(QLocale)
 
 namespace {
 
-// The news told since it was made: the notifications whose text changed.
+// The news told since it was made: the notifications whose text changed, and those made since (the announcer makes
+// one where none is free).
 class NewsRecorder {
 public:
-    explicit NewsRecorder(FormFixture &fixture) : notifications(fixture.form().findChildren<Notification *>())
+    explicit NewsRecorder(FormFixture &fixture) : form(fixture.form())
     {
-        for (const Notification *notification : notifications)
-            before << notification->news();
+        for (const Notification *notification : form.findChildren<Notification *>())
+            before.insert(notification, notification->news());
     }
 
     QStringList told() const
     {
         QStringList news;
-        for (qsizetype index = 0; index < notifications.size(); ++index)
-            if (notifications[index]->news() != before[index])
-                news << notifications[index]->news();
+        for (const Notification *notification : form.findChildren<Notification *>())
+            if (!before.contains(notification) || before.value(notification) != notification->news())
+                news << notification->news();
         return news;
     }
 
 private:
-    QList<Notification *> notifications;
-    QStringList before;
+    const QWidget &form;
+    QHash<const Notification *, QString> before;
 };
 
 // The boards the keys are asked on.

@@ -7,6 +7,7 @@
 #include "SpokenLanguage.h"
 #include "SpokenTexts.h"
 #include "Announcer.h"
+#include "Hush.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -74,6 +75,9 @@ void recordAnnouncement(QAccessibleEvent *event)
     case QAccessible::TextRemoved:
         announcements << source + QStringLiteral(" emptied");
         break;
+    case QAccessible::ValueChanged:
+        announcements << source + QStringLiteral(" shown afresh");
+        break;
     case QAccessible::TextCaretMoved:
     case QAccessible::Focus:
         // A text box's cursor follows its new text, and a clicked box takes the focus, as the toolkit does
@@ -112,7 +116,7 @@ private slots:
     void namesFollowWhatTheBoxesShow();
     void boardCellsTellTheAnswerOnlyWhileShown();
     void decorationIsLeftOutOfWhatShows();
-    void notificationsCarryTheirNewsInAShowingLabel();
+    void notificationsCarryTheirNewsInAStatusBarLabel();
     void textBoxesAreReadByTheirOwnText();
     void textBoxTakesTheFocusQuietly();
     void pressActionIsTheClick_data();
@@ -125,6 +129,7 @@ private slots:
     void everyEventIsToldOnce_data();
     void everyEventIsToldOnce();
     void newsFollowingNewsKeepsItsOwnName();
+    void oldNewsLendsItsNotification();
     void busyRendersTellTheirNewsLastAndFewNames_data();
     void busyRendersTellTheirNewsLastAndFewNames();
     void hushesOverlapAndNest();
@@ -198,11 +203,11 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
             << language << QString::fromLatin1(objectName) << role << QString::fromUtf16(name);
     };
     // A tile is said by its reading beside its kanji: a voice that cannot read the kanji tells the tiles apart.
-    row(japanese, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"みせってい　5の6");
-    row(japanese, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"9の9の　こたえ");
-    row(japanese, "first palette slot", "Picture2_0", QAccessible::Graphic, u"まなぶ　1ばん");
-    row(japanese, "last palette slot", "Picture2_8", QAccessible::Graphic, u"や　9ばん");
-    row(japanese, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"まだ　えらんでいない");
+    row(japanese, "board cell before any set-up", "Picture1_41", QAccessible::ListItem, u"みせってい　5の6");
+    row(japanese, "answer cell before any set-up", "Picture3_80", QAccessible::ListItem, u"みせってい　9の9");
+    row(japanese, "first palette slot", "Picture2_0", QAccessible::ListItem, u"まなぶ　1ばん");
+    row(japanese, "last palette slot", "Picture2_8", QAccessible::ListItem, u"や　9ばん");
+    row(japanese, "selected-tile box before a selection", "Picture2_9", QAccessible::ListItem, u"まだ　えらんでいない");
     // The decorative boxes, passed on Tab, say little: a store its problem and slot.
     row(japanese, "glyph store of problem 1", "Picture7_3", QAccessible::Graphic, u"ひかえ1の4");
     row(japanese, "glyph store of problem 2", "Picture8_6", QAccessible::Graphic, u"ひかえ2の7");
@@ -222,13 +227,13 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     row(japanese, "label over the palette", "Label2", QAccessible::StaticText, u"しようする　かんじ");
     row(japanese, "label around the miss box", "Label4", QAccessible::StaticText, u"おてつき　かいすう");
     // A notification's news is the text in it; a name of its own would be said before every piece of news.
-    row(japanese, "announcer", "Announcer_0", QAccessible::Notification, u"");
+    row(japanese, "news bar", "NewsBar", QAccessible::StatusBar, u"");
 
-    row(english, "board cell before any set-up", "Picture1_41", QAccessible::Graphic, u"not set up 5 6");
-    row(english, "answer cell before any set-up", "Picture3_80", QAccessible::Graphic, u"Answer for row 9 column 9");
-    row(english, "first palette slot", "Picture2_0", QAccessible::Graphic, u"learn, tile 1");
-    row(english, "last palette slot", "Picture2_8", QAccessible::Graphic, u"question, tile 9");
-    row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::Graphic, u"nothing selected");
+    row(english, "board cell before any set-up", "Picture1_41", QAccessible::ListItem, u"not set up 5 6");
+    row(english, "answer cell before any set-up", "Picture3_80", QAccessible::ListItem, u"not set up 9 9");
+    row(english, "first palette slot", "Picture2_0", QAccessible::ListItem, u"learn, tile 1");
+    row(english, "last palette slot", "Picture2_8", QAccessible::ListItem, u"question, tile 9");
+    row(english, "selected-tile box before a selection", "Picture2_9", QAccessible::ListItem, u"nothing selected");
     row(english, "glyph store of problem 2", "Picture8_8", QAccessible::Graphic, u"Store 2-9");
     row(english, "blank-glyph source", "Picture9", QAccessible::Graphic, u"Blank");
     row(english, "vertical block bar", "Picture5_0", QAccessible::Graphic, u"Line");
@@ -242,7 +247,7 @@ void FormAccessibilityTest::elementsSayWhatTheyAre_data()
     row(english, "down button", "Command4", QAccessible::Button, u"Problem number down");
     row(english, "empty message line", "Label3", QAccessible::StaticText, u"Message");
     row(english, "label over the palette", "Label2", QAccessible::StaticText, u"Tiles to use");
-    row(english, "announcer", "Announcer_7", QAccessible::Notification, u"");
+    row(english, "news bar", "NewsBar", QAccessible::StatusBar, u"");
 }
 
 void FormAccessibilityTest::elementsSayWhatTheyAre()
@@ -280,7 +285,8 @@ void FormAccessibilityTest::everythingIsSaidInTheSpokenLanguage()
     QFETCH(QRegularExpression, foreign);
     FormFixture fixture(language);
     const QStringList texts = spokenTexts(fixture);
-    QVERIFY2(texts.size() > 400, qPrintable(QString::number(texts.size())));
+    // About 390 distinct texts: fewer would mean that part of the game was not gathered.
+    QVERIFY2(texts.size() > 350, qPrintable(QString::number(texts.size())));
     for (const QString &text : texts)
         QVERIFY2(!QString(text).remove(allowed).contains(foreign), qPrintable(text));
 }
@@ -295,7 +301,7 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     fixture.setUp(1);
     QCOMPARE(nameOf(cell), QStringLiteral(u"あき　1の3"));
     QCOMPARE(nameOf(fixture.element("Picture1", 0)), QStringLiteral(u"これ　1の1"));
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1の3の　こたえ"));
+    QCOMPARE(nameOf(answer), nameOf(cell));
     QVERIFY(interfaceOf(answer)->state().invisible);
     QCOMPARE(interfaceOf(fixture.element("Picture4"))->text(QAccessible::Description),
              QStringLiteral(u"ふでで　かいた　「まなぶ」の　じと、あかい　らっかん、ゆうひ、まつと　やまなみ"));
@@ -307,12 +313,13 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     fixture.click("Picture1", PlayedCell);
     QCOMPARE(nameOf(cell), QStringLiteral(u"よろこぶ　1の3"));
 
-    // The shown answer lies over the board: the board cells say it, the answer cells keep their names.
+    // The shown answer lies over the board: the board cells say it, and the answer cells what their board cells say.
     fixture.click("Command2");
     QVERIFY(!interfaceOf(answer)->state().invisible);
     QCOMPARE(nameOf(cell), QStringLiteral(u"よろこぶ　1の3"));
     QCOMPARE(nameOf(fixture.element("Picture1", 3)), QStringLiteral(u"こたえ　また　1の4"));
-    QCOMPARE(nameOf(answer), QStringLiteral(u"1の3の　こたえ"));
+    QCOMPARE(nameOf(fixture.element("Picture3", 3)), QStringLiteral(u"こたえ　また　1の4"));
+    QCOMPARE(nameOf(answer), nameOf(cell));
 
     // Problem 2 brings its own kanji to the palette; the selection keeps the old one.
     fixture.setUp(2);
@@ -321,10 +328,9 @@ void FormAccessibilityTest::namesFollowWhatTheBoxesShow()
     QCOMPARE(nameOf(fixture.element("Picture8", 0)), QStringLiteral(u"ひかえ2の1"));
 }
 
-// To a screen reader the board cells stand alone, the answer cells inside them left out: while the answer is shown
-// each empty board cell says its answer's tile (which the palette slot of that tile shows), and a filled one its
-// own, which is its answer's. The answer cells keep their places for names, so that no accessibility tool reads
-// the solution off a hidden one.
+// While the answer is shown each empty board cell says its answer's tile (which the palette slot of that tile shows),
+// and a filled one its own, which is its answer's. The answer cell inside says what its board cell says, so that its
+// Tab stop speaks, and no accessibility tool reads the solution off a hidden one.
 void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
 {
     FormFixture fixture;
@@ -339,8 +345,9 @@ void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
             const bool isEmpty = problem(1).GivenTable[cell] == 0;
             QCOMPARE(nameOf(board), isShown && isEmpty ? QStringLiteral(u"こたえ　%1　%2").arg(solution, placeOf(cell))
                                                        : own + QChar(0x3000) + placeOf(cell));
-            QCOMPARE(interfaceOf(board)->childCount(), 0);
-            QCOMPARE(answer->text(QAccessible::Name), placeOf(cell) + QStringLiteral(u"の　こたえ"));
+            QCOMPARE(interfaceOf(board)->childCount(), 1);
+            QCOMPARE(interfaceOf(board)->child(0)->object(), answer->object());
+            QCOMPARE(answer->text(QAccessible::Name), nameOf(board));
             QCOMPARE(answer->state().invisible, !isShown);
         }
     };
@@ -352,26 +359,31 @@ void FormAccessibilityTest::boardCellsTellTheAnswerOnlyWhileShown()
     checkBoard(false);
 }
 
-// Flat review reads what shows: the glyph stores, the blank-glyph source and the block lines say they do not, so
-// that the palette's line and the board's rows read as their boxes alone. They keep the focus and their names.
+// Flat review reads what shows: the glyph stores, the blank-glyph source, the block lines and the shown answer cells
+// say they do not, so that the palette's line and the board's rows read as their boxes alone, each once. They keep
+// the focus and their names.
 void FormAccessibilityTest::decorationIsLeftOutOfWhatShows()
 {
     FormFixture fixture;
+    fixture.setUp(1);
+    fixture.click("Command2");
     for (const ElementLayout &element : formLayout()) {
         QWidget *widget = fixture.element(element.name, element.member);
         if (!widget->isVisible())
             continue;
-        const bool isDecoration = QStringList{"Picture5", "Picture6", "Picture7", "Picture8", "Picture9"}.contains(element.name);
+        const bool isDecoration =
+            QStringList{"Picture3", "Picture5", "Picture6", "Picture7", "Picture8", "Picture9"}.contains(element.name);
         QAccessibleInterface *shown = interfaceOf(widget);
         QCOMPARE(shown->state().offscreen, isDecoration);
         QVERIFY(!shown->state().invisible);
     }
 }
 
-// Orca 43 speaks a notification's role and name and then the labels in it that show, and puts those labels alone
-// on the braille display and in its list of notifications, leaving out one that the notification's name holds. So
-// the news is a showing static text inside a hidden notification that has no name.
-void FormAccessibilityTest::notificationsCarryTheirNewsInAShowingLabel()
+// Orca 43 speaks a notification's name and then the labels in it, and puts those labels alone on the braille display
+// and in its list of notifications, leaving out one that the notification's name holds; inside a status bar, it says
+// no role word and reads labels that do not show. So the news is a static text inside a notification that has no
+// name, in a hidden status bar.
+void FormAccessibilityTest::notificationsCarryTheirNewsInAStatusBarLabel()
 {
     FormFixture fixture{QLocale(QLocale::English)};
     recorded([&] { fixture.setUp(1); });
@@ -380,13 +392,13 @@ void FormAccessibilityTest::notificationsCarryTheirNewsInAShowingLabel()
     QAccessibleInterface *told = interfaceOf(notification);
     QCOMPARE(told->role(), QAccessible::Notification);
     QCOMPARE(told->text(QAccessible::Name), QString());
+    QCOMPARE(told->parent()->role(), QAccessible::StatusBar);
+    QCOMPARE(told->parent()->parent()->object(), &fixture.form());
     QVERIFY(!notification->isVisible());
     QCOMPARE(told->childCount(), 1);
     QAccessibleInterface *text = told->child(0);
     QCOMPARE(text->role(), QAccessible::StaticText);
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Up to ten misses are allowed."));
-    QVERIFY(!text->state().invisible);
-    QVERIFY(!text->state().offscreen);
     QCOMPARE(text->relations().size(), 0);
 }
 
@@ -399,6 +411,13 @@ void FormAccessibilityTest::textBoxesAreReadByTheirOwnText()
     QAccessibleInterface *missBox = interfaceOf(fixture.element("Text2"));
     QCOMPARE(missBox->text(QAccessible::Name), QStringLiteral(u"おてつきの　かず"));
     QCOMPARE(missBox->text(QAccessible::Value), QStringLiteral("7"));
+    // One run of attributes holds the whole text: Orca speaks a line by the runs, and left out a run's end.
+    QAccessibleTextInterface *text = missBox->textInterface();
+    int start = -1;
+    int end = -1;
+    text->attributes(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 1));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("7"));
     QVERIFY(fixture.tick());
     QCOMPARE(interfaceOf(fixture.element("Text3"))->text(QAccessible::Value), QStringLiteral(" 0: 0: 1"));
 }
@@ -539,12 +558,14 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
     const QLocale english(QLocale::English);
     // A placement renames the cell and is told, the cell with its new tile, whether the click gave it the keyboard
     // focus or a screen reader's press left the focus where it was: Orca 43 says no name change of a Qt element.
+    // A renamed cell with the focus is shown afresh, before the news, which Orca's braille display then keeps.
     QTest::newRow("selection") << japanese << "select"
                                << QStringList{QStringLiteral(u"Picture2_9 name まなぶを　えらんだ")}
                                       + news(u"まなぶを　えらんだ。");
     QTest::newRow("the tile selected again") << japanese << "selectAgain" << news(u"よろこぶを　えらんだ。");
     QTest::newRow("placement") << japanese << "place"
-                               << QStringList{QStringLiteral(u"Picture1_2 name よろこぶ　1の3")}
+                               << QStringList{QStringLiteral(u"Picture1_2 name よろこぶ　1の3"),
+                                              QStringLiteral(u"Picture1_2 shown afresh")}
                                       + news(u"よろこぶ　1の3。");
     QTest::newRow("placement by press action")
         << japanese << "pressPlace"
@@ -560,6 +581,7 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
                + news(u"おてつき10かい。おてつきを　10かい　したので　やりなおしです。");
     QTest::newRow("completion") << japanese << "complete"
                                 << QStringList{QStringLiteral(u"Picture1_79 name また　9の8"),
+                                               QStringLiteral(u"Picture1_79 shown afresh"),
                                                QStringLiteral(u"Label3 name メッセージ　せいかいです。じかんは　1びょう　でした。")}
                                        + news(u"また　9の8。せいかいです。じかんは　1びょう　でした。");
     // A click on the full board is a miss that writes the completion report again: both are told, as one.
@@ -583,6 +605,7 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
     QTest::newRow("English completion")
         << english << "complete"
         << QStringList{QStringLiteral(u"Picture1_79 name also 9 8"),
+                       QStringLiteral(u"Picture1_79 shown afresh"),
                        QStringLiteral(u"Label3 name Message: Solved. Your time was 1 second.")}
                + news(u"also 9 8. Solved. Your time was 1 second.");
 }
@@ -710,25 +733,46 @@ void FormAccessibilityTest::everyEventIsToldOnce()
 }
 
 // A screen reader reads a notification's name when it comes to its event, which may be after the next news
-// has gone out: so the next news goes out on another notification, and the first keeps its own name until the
-// announcer has told as many others as it has notifications.
+// has gone out: so the next news goes out on another notification, and each keeps its own name however much news
+// follows, until a screen reader has long had the time to read it.
 void FormAccessibilityTest::newsFollowingNewsKeepsItsOwnName()
 {
     FormFixture fixture;
     recorded([&] {
         fixture.setUp(1);
-        for (int step = 0; step < 17; ++step)
+        for (int step = 0; step < 40; ++step)
             fixture.click("Command3");
     });
     const QStringList shownBy = notificationsShown;
-    QCOMPARE(shownBy.size(), 18);
-    QCOMPARE(QSet<QString>(shownBy.begin(), shownBy.end()).size(), 16);
+    QCOMPARE(shownBy.size(), 41);
+    QCOMPARE(QSet<QString>(shownBy.begin(), shownBy.end()).size(), 41);
     const auto newsOf = [&](int news) { return fixture.form().findChild<Notification *>(shownBy[news])->news(); };
-    // The sixteenth piece of news after the set-up's has taken its notification, the seventeenth the first step's.
-    QCOMPARE(newsOf(0), QStringLiteral(u"だい17もん。"));
-    QCOMPARE(newsOf(1), QStringLiteral(u"だい18もん。"));
-    for (int news = 2; news < 18; ++news)
+    QCOMPARE(newsOf(0), QStringLiteral(u"おてつきは　10かいまでです。"));
+    for (int news = 1; news < 41; ++news)
         QCOMPARE(newsOf(news), QStringLiteral(u"だい%1もん。").arg(news + 1));
+}
+
+// Once a notification's news is old enough that a screen reader has read it, the next news takes it, the oldest
+// first: the notifications do not grow with a long game.
+void FormAccessibilityTest::oldNewsLendsItsNotification()
+{
+    QWidget window;
+    Announcer announcer(&window);
+    const Announcer::Clock::time_point start;
+    const QStringList heard = recorded([&] {
+        announcer.announce(QStringLiteral("first"), start);
+        announcer.announce(QStringLiteral("second"), start + std::chrono::seconds(1));
+        announcer.announce(QStringLiteral("third"), start + Announcer::KeptFor - std::chrono::milliseconds(1));
+        announcer.announce(QStringLiteral("fourth"), start + Announcer::KeptFor);
+        announcer.announce(QStringLiteral("fifth"), start + Announcer::KeptFor);
+    });
+    QCOMPARE(heard.filter(" shows "), (QStringList{"Announcer shows first", "Announcer shows second",
+                                                   "Announcer shows third", "Announcer shows fourth",
+                                                   "Announcer shows fifth"}));
+    QCOMPARE(notificationsShown, (QStringList{"Announcer_0", "Announcer_1", "Announcer_2", "Announcer_0",
+                                              "Announcer_3"}));
+    QCOMPARE(window.findChild<Notification *>("Announcer_0")->news(), QStringLiteral("fourth"));
+    QCOMPARE(window.findChild<Notification *>("Announcer_1")->news(), QStringLiteral("second"));
 }
 
 void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames_data()
@@ -784,9 +828,9 @@ void FormAccessibilityTest::busyRendersTellTheirNewsLastAndFewNames()
     QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^Picture1_[0-9]+ name "))).size(), boardNames);
     QCOMPARE(heard.filter(QStringLiteral(" name ")).size(), boardNames + otherNames);
     QVERIFY2(heard.size() < 100, qPrintable(QString::number(heard.size())));
-    // Quiet on the bus, but no hidden answer cell tells the solution to whoever asks.
+    // Quiet on the bus, and an answer cell says no more than its board cell: nothing of a hidden answer.
     for (int cell = 0; cell < CellCount; ++cell)
-        QCOMPARE(nameOf(fixture.element("Picture3", cell)), placeOf(cell) + QStringLiteral(u"の　こたえ"));
+        QCOMPARE(nameOf(fixture.element("Picture3", cell)), nameOf(fixture.element("Picture1", cell)));
 }
 
 // Hushes of one object or of several may nest and overlap: each keeps its object quiet while it lives, nothing
@@ -806,13 +850,13 @@ void FormAccessibilityTest::hushesOverlapAndNest()
         for (QWidget *widget : {first, second, third})
             widget->setAccessibleName(QStringLiteral("%1 %2").arg(widget->objectName()).arg(round));
     };
-    Announcer announcer(&window);
+    Hush hush;
     QStringList heard = recorded([&] {
-        std::optional<Announcer::Hush> outer;
-        outer.emplace(announcer, *first);
+        std::optional<Hush::Spell> outer;
+        outer.emplace(hush, *first);
         {
-            const Announcer::Hush again(announcer, *first);
-            const Announcer::Hush other(announcer, *second);
+            const Hush::Spell again(hush, *first);
+            const Hush::Spell other(hush, *second);
             renameAll();
         }
         renameAll();

@@ -8,7 +8,9 @@
 
 #include "assets/Pictures.h"
 
+#include <QPainter>
 #include <QTest>
+#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -61,6 +63,7 @@ class FormScaleTest : public QObject {
 private slots:
     void initTestCase();
     void framesAndTextsGrowWithTheScreen();
+    void boxFramesAreTheToolkitsSunkenPanel();
     void kanjiAreDrawnFromTheirMasters_data();
     void kanjiAreDrawnFromTheirMasters();
     void mastersAreDecodedOnlyForAScaledScreen();
@@ -99,6 +102,23 @@ void FormScaleTest::framesAndTextsGrowWithTheScreen()
     label->render(&unscaled);
     const double growth = double(inkRows(label->grab().toImage(), back)) / inkRows(unscaled, back);
     QVERIFY2(std::abs(growth - ratio) < 0.15 * ratio, QByteArray::number(growth));
+}
+
+// The boxes draw their frames bar by bar: the toolkit's own panel drawn over them changes no pixel, on a
+// board cell without a picture and on a palette member with one.
+void FormScaleTest::boxFramesAreTheToolkitsSunkenPanel()
+{
+    FormFixture fixture;
+    fixture.setUp(1);
+    for (auto *box :
+         {fixture.element<PictureBox>("Picture1", firstEmptyCell()), fixture.element<PictureBox>("Picture2", 0)}) {
+        const QImage shown = box->grab().toImage();
+        QImage expected = shown.copy();
+        QPainter painter(&expected);
+        qDrawWinPanel(&painter, box->rect(), box->palette(), true);
+        painter.end();
+        QVERIFY2(expected == shown, qPrintable(box->objectName()));
+    }
 }
 
 void FormScaleTest::kanjiAreDrawnFromTheirMasters_data()
