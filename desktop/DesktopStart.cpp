@@ -1,9 +1,9 @@
 // The steps of the game's start on the desktop, each before, after or around the toolkit's.
 #include "DesktopStart.h"
 
-#include "AccessibilityBridgeGuard.h"
 #include "Form1.h"
 #include "FormStart.h"
+#include "SessionBus.h"
 #include "StartMessages.h"
 
 #include <QLocale>
@@ -64,7 +64,11 @@ QApplication &DesktopStart::startToolkit()
 
 std::unique_ptr<Form1> DesktopStart::openWindow()
 {
-    const AccessibilityBridgeGuard accessibility(*accessibilityCheck);
+    // The toolkit's bridge would wait on a service that failed the check: it goes without one for the run.
+    if (const auto failed = accessibilityCheck->failedService(displayAccessibilityBusAddress())) {
+        std::fprintf(stderr, "%s\n", qPrintable(failed->line()));
+        keepAccessibilityBridgeOff();
+    }
     return openForm(*beeper);
 }
 

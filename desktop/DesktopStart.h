@@ -16,8 +16,8 @@ namespace selvarin {
 
 class Form1;
 
-// The desktop's counterpart of openForm (FormStart.h): it owns the toolkit and what the game sets up around it, and
-// each step is one call, made in this order, once. It outlives the window it opens.
+// The desktop's counterpart of openForm (FormStart.h): owns the toolkit and what is set up around it; each step is
+// one call, made once, in this order. It outlives the window it opens.
 class DesktopStart {
 public:
     // `argc` and `argv` are main's: the toolkit keeps them for its life.
@@ -27,19 +27,16 @@ public:
     DesktopStart(const DesktopStart &) = delete;
     DesktopStart &operator=(const DesktopStart &) = delete;
 
-    // Before the toolkit starts, while the program has one thread: answers the command line (--help, --version, a
-    // mistake) and says in one line where no display is named at all; both return the exit status to leave with.
-    // Otherwise sets the environment the toolkit is to start in (ToolkitEnvironment) and then starts the check of
-    // the accessibility services, which runs while the toolkit starts; returns nothing.
+    // While the program has one thread: answers the command line, or says that no display is named, and returns the
+    // exit status; else sets the toolkit's environment and starts the accessibility check, and returns nothing.
     std::optional<int> prepareToolkit();
 
-    // Starts the toolkit on the display; where it cannot, says why in one line and exits with a failure
-    // (StartMessages). Then what needs it running: the desktop's settings (followed while the game runs), Qt's texts
-    // in the player's language, the desktop entry's name, and the desktop's warning sound.
+    // Starts the toolkit, or says in one line why it cannot and exits; then the desktop's settings, Qt's texts in
+    // the player's language, the desktop entry's name and the warning beep.
     QApplication &startToolkit();
 
-    // Makes the game's window, not yet shown, with the accessibility check answered first (AccessibilityBridgeGuard):
-    // where a service the toolkit's bridge waits on failed, the window comes without screen reader support.
+    // Makes the game's window, not yet shown, once the accessibility check has answered: where a service that the
+    // toolkit's bridge waits on failed, says so in one line, and the window comes without screen reader support.
     std::unique_ptr<Form1> openWindow();
 
 private:

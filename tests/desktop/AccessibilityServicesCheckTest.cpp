@@ -1,7 +1,9 @@
 // The check of the accessibility services against desktops made of private bus daemons and fake services, each
 // of which may answer, be frozen, never answer or not be there at all.
 #include "AccessibilityServicesCheck.h"
+#include "SessionBus.h"
 
+#include <QDBusConnection>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -322,6 +324,7 @@ class AccessibilityServicesCheckTest : public QObject {
 private slots:
     void namesTheFirstServiceThatDoesNotAnswer_data();
     void namesTheFirstServiceThatDoesNotAnswer();
+    void keepsTheBridgeOffItsBuses();
 };
 
 void AccessibilityServicesCheckTest::namesTheFirstServiceThatDoesNotAnswer_data()
@@ -397,6 +400,24 @@ void AccessibilityServicesCheckTest::namesTheFirstServiceThatDoesNotAnswer()
     QVERIFY2(line.contains(QString::fromLocal8Bit(fake.addressOf(reported).split(',').constFirst()))
                  && !line.contains(QLatin1String("guid=")),
              qPrintable(line));
+}
+
+// With the toolkit's own names, the session bus it hands the bridge is dead although a live one answers; a name that
+// a live connection holds already (as a renamed one would be) is said in one line.
+void AccessibilityServicesCheckTest::keepsTheBridgeOffItsBuses()
+{
+    const QTemporaryDir folder;
+    const FakeBus session(Bus::Answering, folder, QStringLiteral("session"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", session.address);
+    QCOMPARE(keepAccessibilityBridgeOff(), std::nullopt);
+    QVERIFY(!QDBusConnection::sessionBus().isConnected());
+
+    const QString liveName = QStringLiteral("renamed-a11y");
+    QVERIFY(QDBusConnection::connectToBus(QString::fromLocal8Bit(session.address), liveName).isConnected());
+    const std::optional<QString> line = keepAccessibilityBridgeOff({QStringLiteral("renamed-session"), liveName});
+    QVERIFY(line);
+    QVERIFY2(line->startsWith(QLatin1String("selvarin: ")) && line->contains(liveName), qPrintable(*line));
+    QDBusConnection::disconnectFromBus(liveName);
 }
 
 QTEST_GUILESS_MAIN(AccessibilityServicesCheckTest)

@@ -428,7 +428,8 @@ void DesktopBeeperTest::aModuleCutShortIsRefusedWithOneLine()
     QFETCH(bool, isLoaded);
     QFETCH(QByteArray, said);
     // A name of its own for each row: a module once loaded stays loaded under its name.
-    const QString copy = home.filePath(QStringLiteral("module-%1.so").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QString tag = QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString copy = home.filePath(QStringLiteral("module-%1.so").arg(tag));
     QFile::remove(copy);
     QVERIFY(QFile::copy(QStringLiteral(SELVARIN_SOUND_MODULE_PATH), copy));
     QFile file(copy);
@@ -456,7 +457,8 @@ void DesktopBeeperTest::theModuleIsLookedForBesideTheGameAndWhereItIsInstalled()
     const QString name = QFileInfo(QStringLiteral(SELVARIN_SOUND_MODULE_PATH)).fileName();
     const QString built = QFileInfo(QStringLiteral(SELVARIN_GAME_PATH)).path();
     QCOMPARE(soundModuleCandidates(built).value(0), QStringLiteral(SELVARIN_SOUND_MODULE_PATH));
-    QCOMPARE(soundModuleCandidates(QStringLiteral("/usr/games")).value(1), QStringLiteral("/usr/lib/games/selvarin/") + name);
+    QCOMPARE(soundModuleCandidates(QStringLiteral("/usr/games")).value(1),
+             QStringLiteral("/usr/lib/games/selvarin/") + name);
 }
 
 void DesktopBeeperTest::realSoundWithoutServerOrCardFallsBackAtOnceAndQuietly_data()

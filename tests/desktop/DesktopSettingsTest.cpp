@@ -203,7 +203,8 @@ void DesktopSettingsTest::readsTheSettings_data()
         << QByteArray(PropertyBytes(false, 5).integer(DoubleClickTime, 300)) << Integers{{DoubleClickTime, 300}}
         << Strings{};
     QTest::newRow("a type the format does not know ends the reading")
-        << QByteArray(PropertyBytes(false, 3).integer(DoubleClickTime, 300).ofType(9, "Odd/Setting").integer(DragThreshold, 8))
+        << QByteArray(
+               PropertyBytes(false, 3).integer(DoubleClickTime, 300).ofType(9, "Odd/Setting").integer(DragThreshold, 8))
         << Integers{{DoubleClickTime, 300}} << Strings{};
     QTest::newRow("no byte order") << QByteArray::fromHex("07000000" "05000000" "00000000") << Integers{} << Strings{};
     QTest::newRow("a header cut short") << QByteArray::fromHex("00000000" "050000") << Integers{} << Strings{};
@@ -276,13 +277,15 @@ void DesktopSettingsTest::followsTheDisplaysSettingsManager()
     QCOMPARE(currentHints(), toolkit);
 
     std::optional<SettingsManager> manager;
-    manager.emplace(PropertyBytes(true, 3).integer(EventSounds, 0).string(SoundThemeName, "ocean").integer(DoubleClickTime, 321));
+    manager.emplace(
+        PropertyBytes(true, 3).integer(EventSounds, 0).string(SoundThemeName, "ocean").integer(DoubleClickTime, 321));
     QVERIFY(manager->isConnected());
     QTRY_VERIFY(!desktop.areEventSoundsOn());
     QCOMPARE(desktop.themeName(), QByteArray("ocean"));
     QCOMPARE(currentHints().doubleClickInterval, 321);
 
-    manager->publish(PropertyBytes(false, 3).integer(EventSounds, 1).string(SoundThemeName, "freedesktop").integer(CursorBlink, 0));
+    manager->publish(
+        PropertyBytes(false, 3).integer(EventSounds, 1).string(SoundThemeName, "freedesktop").integer(CursorBlink, 0));
     QTRY_VERIFY(desktop.areEventSoundsOn());
     QCOMPARE(desktop.themeName(), QByteArray("freedesktop"));
     // A setting the manager no longer gives is the toolkit's own again.

@@ -9,7 +9,10 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace selvarin;
 
@@ -31,6 +34,10 @@ void receive(QtMsgType type, const QMessageLogContext &context, const QString &t
     received.append({type, context.category, text});
 }
 
+std::atomic<int> counted{0};
+
+void count(QtMsgType, const QMessageLogContext &, const QString &) { ++counted; }
+
 } // namespace
 
 class ProgramStartTest : public QObject {
@@ -38,6 +45,7 @@ class ProgramStartTest : public QObject {
 
 private slots:
     void heldBackMessagesKeepTheirTypeAndCategory();
+    void messagesFromOtherThreadsAreNeitherLostNorDoubled();
     void startFailureNamesEachPluginThatFailed_data();
     void startFailureNamesEachPluginThatFailed();
     void toolkitTextsInThePlayersLanguage_data();
@@ -67,6 +75,34 @@ void ProgramStartTest::heldBackMessagesKeepTheirTypeAndCategory()
         {QtCriticalMsg, "selvarin.start", QStringLiteral("no input method")},
     };
     QCOMPARE(received, expected);
+}
+
+// The toolkit's X thread and others speak while holding ends: each message reaches the earlier handler once, whether
+// it came before the end (held, then passed on), during it, or after it.
+void ProgramStartTest::messagesFromOtherThreadsAreNeitherLostNorDoubled()
+{
+    constexpr int Threads = 4;
+    constexpr int MessagesEach = 5000;
+    counted = 0;
+    const QtMessageHandler testHandler = qInstallMessageHandler(count);
+    {
+        StartMessages messages;
+        std::atomic<int> said{0};
+        std::vector<std::thread> speakers;
+        for (int index = 0; index < Threads; ++index)
+            speakers.emplace_back([&said] {
+                for (int message = 0; message < MessagesEach; ++message, ++said)
+                    qWarning("from another thread");
+            });
+        // Holding ends while they are still speaking.
+        while (said < Threads * MessagesEach / 4)
+            std::this_thread::yield();
+        messages.toolkitStarted();
+        for (std::thread &speaker : speakers)
+            speaker.join();
+    }
+    qInstallMessageHandler(testHandler);
+    QCOMPARE(counted.load(), Threads * MessagesEach);
 }
 
 void ProgramStartTest::startFailureNamesEachPluginThatFailed_data()
@@ -99,7 +135,9 @@ void ProgramStartTest::startFailureNamesEachPluginThatFailed()
     QFETCH(QStringList, messages);
     QFETCH(QString, reason);
     const QString line = startFailureLine(messages);
-    QVERIFY2(line.startsWith(QStringLiteral("selvarin: a display is needed to show the game's window (%1); ").arg(reason)),
+    const QString expected
+        = QStringLiteral("selvarin: a display is needed to show the game's window (%1); ").arg(reason);
+    QVERIFY2(line.startsWith(expected),
              qPrintable(line));
 }
 

@@ -29,7 +29,8 @@ check() {
     local -a variables
     read -r -a variables <<<"$environment"
     # Bounded, so that a display that does answer after all fails the case instead of hanging the test.
-    out=$(timeout -k 5 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" "$game" "$@" 2>"$errors")
+    out=$(timeout -k 5 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" "$game" "$@" \
+          2>"$errors")
     status=$?
     err=$(<"$errors")
     lines=$(printf '%s' "$err" | grep -c '')
@@ -49,7 +50,8 @@ check() {
     failures=$((failures + 1))
 }
 
-display_needed="selvarin: a display is needed to show the game's window*; on a machine without one, run it as: xvfb-run selvarin"
+display_needed="selvarin: a display is needed to show the game's window*; on a machine without one, run it as: "\
+"xvfb-run selvarin"
 try_help="*"$'\n'"Try 'selvarin --help' for more information."
 
 check "help" 0 "Usage: *selvarin \\[options\\]*-h, --help*-v, --version*SELVARIN_MITSHM=1*" 0 "" "" --help
@@ -64,8 +66,10 @@ check "help wins over the toolkit's options" 0 "Usage: *" 0 "" "" -platform xcb 
 
 check "no display at all" 1 "" 1 "$display_needed" ""
 # On a Wayland session the toolkit tries the Wayland plugin first: the line then gives each plugin's reason.
-check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (*could not connect to display :65000)}" "DISPLAY=:65000"
-check "a Wayland display nobody serves" 1 "" 1 "$display_needed" "WAYLAND_DISPLAY=selvarin-test-none XDG_RUNTIME_DIR=/tmp"
+check "an X display nobody serves" 1 "" 1 "${display_needed/window\*/window (*could not connect to display :65000)}" \
+    "DISPLAY=:65000"
+check "a Wayland display nobody serves" 1 "" 1 "$display_needed" \
+    "WAYLAND_DISPLAY=selvarin-test-none XDG_RUNTIME_DIR=/tmp"
 check "a missing plugin before one that has no display" 1 "" 1 "$display_needed" "QT_QPA_PLATFORM=wayland;xcb"
 check "an X display named on the command line that nobody serves" 1 "" 1 \
     "${display_needed/window\*/window (*could not connect to display :65000)}" "" -display :65000
@@ -80,7 +84,8 @@ has_wayland_plugin() { compgen -G "$plugin_folder/platforms/libqwayland*" >/dev/
 if has_wayland_plugin; then
     echo "SKIP the missing Wayland plugin: it is installed in $plugin_folder"
 else
-    wayland_missing="selvarin: Qt's platform plugin \"wayland\" is not installed; install qt6-wayland, or run with QT_QPA_PLATFORM=xcb"
+    wayland_missing="selvarin: Qt's platform plugin \"wayland\" is not installed; install qt6-wayland, or run with "\
+"QT_QPA_PLATFORM=xcb"
     check "no Wayland plugin" 1 "" 1 "$wayland_missing" "QT_QPA_PLATFORM=wayland"
     check "no Wayland plugin, chosen on the command line" 1 "" 1 "$wayland_missing" "" -platform wayland
 fi
@@ -187,7 +192,8 @@ else
     while IFS='|' read -r name environment arguments want_gtk; do
         read -r -a words <<<"$arguments"
         if start_on_named_display "$name" "DISPLAY=$display $environment" "${words[@]}"; then
-            gtk=$(grep -oE '/[^ ]*/(libgtk-3\.so[^ ]*|platformthemes/[^ ]*)' "/proc/$game_pid/maps" | sort -u | tr '\n' ' ')
+            gtk=$(grep -oE '/[^ ]*/(libgtk-3\.so[^ ]*|platformthemes/[^ ]*)' "/proc/$game_pid/maps" \
+                  | sort -u | tr '\n' ' ')
             if [[ $want_gtk == yes && $gtk != *libgtk-3* ]]; then
                 echo "FAIL $name: GTK 3 is not loaded, the player's theme was not taken"
                 failures=$((failures + 1))

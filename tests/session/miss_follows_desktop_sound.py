@@ -24,9 +24,9 @@ LOUD_THEME_PEAK = 0.8  # the default theme's bell peaks near 0.3
 ENDED_SECONDS = 0.3
 
 LOUD_THEME = "selvarin-test-loud"
-# libcanberra, which the game's sound module needs, and how much of it a damaged copy keeps: its headers and less
-# than its code.
-SOUND_LIBRARY = "libcanberra.so.0"
+# libcanberra, which the game's sound module needs, libpulse, which libcanberra's driver needs, and how much of each a
+# damaged copy keeps: its headers and less than its code.
+DAMAGED_LIBRARIES = ("libcanberra.so.0", "libpulse.so.0")
 CUT_LIBRARY_BYTES = 4096
 
 
@@ -46,11 +46,11 @@ def write_loud_sound_theme(data_folder, name):
         bell.writeframes(tone.tobytes())
 
 
-def sound_library_path():
-    """Where the dynamic loader finds libcanberra on this machine."""
+def library_path(library):
+    """Where the dynamic loader finds `library` on this machine."""
     listed = subprocess.run(["/sbin/ldconfig", "-p"], capture_output=True, text=True, check=True, timeout=10).stdout
     return next(line.split(" => ")[1].strip() for line in listed.splitlines()
-                if line.strip().startswith(SOUND_LIBRARY + " "))
+                if line.strip().startswith(library + " "))
 
 
 class MissFollowsDesktopSound(unittest.TestCase):
@@ -116,33 +116,39 @@ class MissFollowsDesktopSound(unittest.TestCase):
             self.assertEqual(bell.count(), 0)
 
     def test_a_sound_library_cut_short_rings_the_bell_with_one_line(self):
-        """libcanberra cut short (a full disk, an interrupted upgrade), found first through LD_LIBRARY_PATH: loading it
-        would end the game with SIGBUS; the miss rings the X bell instead, and one line on stderr says why."""
+        """libcanberra, or libpulse that libcanberra's driver loads, cut short (a full disk, an interrupted upgrade) and
+        found first through LD_LIBRARY_PATH: loading it would end the game with SIGBUS; the miss rings the X bell
+        instead, and one line on stderr names the file."""
         with DesktopSession() as session:
             session.start_accessibility_bus()
             session.start_sound_server()
-            damaged = os.path.join(session.folder, "damaged")
-            os.mkdir(damaged)
-            with open(sound_library_path(), "rb") as whole, \
-                    open(os.path.join(damaged, SOUND_LIBRARY), "wb") as cut:
-                cut.write(whole.read(CUT_LIBRARY_BYTES))
-            with open(os.path.join(session.folder, "stderr"), "w+", encoding="utf-8") as errors:
-                game = session.start_game(SELVARIN, {"LD_LIBRARY_PATH": damaged}, stderr=errors)
-                session.wait_for_x_window(game)
-                reader = ScreenReader(session.accessible_application(game)[0])
-                click(reader.point_on_screen(reader.named(SET_UP)))
-                given = given_cell(reader)
-                with BellWatcher(session.display) as bell:
-                    miss(reader, given)
-                    wait_for(lambda: bell.count() > 0, "the miss's bell")
-                    ticks(reader, TICKS_AFTER_A_MISS)
-                    self.assertEqual(bell.count(), 1)
-                self.assertIsNone(game.poll(), "the game ended")
-                errors.seek(0)
-                said = [line.strip() for line in errors if line.startswith("selvarin:")]
-            print(f"the game said: {said}")
-            self.assertEqual(len(said), 1, said)
-            self.assertIn("is cut short", said[0])
+            for library in DAMAGED_LIBRARIES:
+                with self.subTest(library=library):
+                    self.check_cut_short(session, library)
+
+    def check_cut_short(self, session, library):
+        damaged = os.path.join(session.folder, "damaged-" + library)
+        os.mkdir(damaged)
+        with open(library_path(library), "rb") as whole, open(os.path.join(damaged, library), "wb") as cut:
+            cut.write(whole.read(CUT_LIBRARY_BYTES))
+        with open(os.path.join(session.folder, "stderr-" + library), "w+", encoding="utf-8") as errors:
+            game = session.start_game(SELVARIN, {"LD_LIBRARY_PATH": damaged}, stderr=errors)
+            session.wait_for_x_window(game)
+            reader = ScreenReader(session.accessible_application(game)[0])
+            click(reader.point_on_screen(reader.named(SET_UP)))
+            given = given_cell(reader)
+            with BellWatcher(session.display) as bell:
+                miss(reader, given)
+                wait_for(lambda: bell.count() > 0, "the miss's bell")
+                ticks(reader, TICKS_AFTER_A_MISS)
+                self.assertEqual(bell.count(), 1)
+            self.assertIsNone(game.poll(), "the game ended")
+            session.end_process(game)
+            errors.seek(0)
+            said = [line.strip() for line in errors if line.startswith("selvarin:")]
+        print(f"the game said: {said}")
+        self.assertEqual(len(said), 1, said)
+        self.assertIn(os.path.join(damaged, library) + " is cut short", said[0])
 
     def test_without_a_session_bus_the_game_leaves_no_process_behind(self):
         with DesktopSession() as session:

@@ -48,7 +48,7 @@ BURST_PLACEMENTS = 6
 LINE_NAMES = {"ja": "ふとせん", "en": "Line"}
 STORE_NAMES = {"ja": "ひかえ1の1", "en": "Store 1-1"}
 FLAT_REVIEW_PLACEMENTS = 3
-NUMBER_BOX_NAMES = {"ja": "問題番号", "en": "Problem number"}
+NUMBER_BOX_NAMES = {"ja": "もんだい\u3000ばんごう", "en": "Problem number"}
 # Orca's line for the number box's text, problem number 1, all selected.
 NUMBER_ONE = re.compile(r"1\b")
 SPEECH_TIMEOUT = 30

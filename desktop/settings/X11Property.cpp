@@ -1,7 +1,18 @@
 // Reading an X window property as bytes, and the atoms that name properties.
 #include "X11Property.h"
 
+#include <QGuiApplication>
+
 namespace selvarin {
+
+xcb_connection_t *toolkitConnection()
+{
+    // Other backends may offer the X11 interface without a connection: the offscreen one does.
+    if (!qGuiApp || !QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
+        return nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_intern_atom_cookie_t internAtom(xcb_connection_t *connection, const QByteArray &name, bool isOnlyIfExists)
 {

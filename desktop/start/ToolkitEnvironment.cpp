@@ -12,20 +12,15 @@ namespace selvarin {
 
 namespace {
 
-// Shared memory pays off for large images. This window's steady repaint is the time box, once a second, and
-// for that the shared-memory path costs more than it saves: measured side by side under Xvfb
-// (window_start_benchmark, see README.md), the game woke three times a second with it and once without
-// it, and spent about a fifth less CPU time while idle with the clock running, the X server no more. The
-// backend reads only whether QT_XCB_NO_MITSHM is set, so a user who wants it back says so in a variable of
-// the game's own.
+// Shared memory pays off for large images, not for the time box's repaint once a second: under Xvfb
+// (window_start_benchmark) the game woke three times a second with it and once without, and spent a fifth less CPU
+// idle. The backend reads only whether QT_XCB_NO_MITSHM is set, so the way back is a variable of the game's own.
 bool needsSharedMemoryOff()
 {
     return !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && qgetenv(KeepX11SharedMemoryVariable) != "1";
 }
 
-// The toolkit takes the first theme it finds of the one the player named and then the desktop's. With the
-// desktop's settings off, the desktop adds none to that list: the toolkit's generic theme is taken, as on a
-// desktop it does not know, and a theme the player named would still come first.
+// With the desktop's settings off the desktop adds no theme to the toolkit's list: its generic one is taken.
 bool needsDesktopLookOff(bool isThemeNamedOnCommandLine)
 {
     return !isThemeNamedOnCommandLine && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME");
@@ -44,10 +39,9 @@ ToolkitEnvironment::ToolkitEnvironment(bool isThemeNamedOnCommandLine)
     // Read by GTK when it starts (gtk_init), and never again.
     if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE"))
         qputenv("NO_AT_BRIDGE", "1");
-    // No transport of this name exists, so connecting fails at once. The accessibility bridge stays off and the
-    // sound settings are read without being watched, as they would be with the bus gone.
+    // Nothing autolaunches a bus then, and the accessibility bridge stays off as it would with the bus gone.
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") && sessionBusAddress().isEmpty())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
 }
 
 void ToolkitEnvironment::toolkitStarted()

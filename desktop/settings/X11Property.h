@@ -11,6 +11,9 @@
 
 namespace selvarin {
 
+// The toolkit's own connection to the X server; null on any other backend, or before the QApplication.
+xcb_connection_t *toolkitConnection();
+
 // An xcb reply, which its caller owns and frees with free().
 template <typename Reply>
 using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -21,14 +24,12 @@ XReply<Reply> ownedReply(Reply *reply)
     return {reply, &std::free};
 }
 
-// Asks for the atom of `name` (where `isOnlyIfExists`, only an atom the server has already), without waiting: ask for
-// several, then take each answer with atomOf, in one round trip.
+// Asks for the atom of `name` (with `isOnlyIfExists`, only one the server has) without waiting: answered by atomOf.
 xcb_intern_atom_cookie_t internAtom(xcb_connection_t *connection, const QByteArray &name, bool isOnlyIfExists = false);
 // The answer to internAtom: the atom, or XCB_NONE where the server has none or did not answer.
 xcb_atom_t atomOf(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie);
 
-// The bytes of `window`'s property `property` of type `type`, where it has one in 8-bit units, read up to
-// `maximumUnits` four-byte units; nothing where it has none, or one of another format.
+// `window`'s 8-bit `property` of `type`, up to `maximumUnits` four-byte units; nothing where it has none such.
 std::optional<QByteArray> byteProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
                                        xcb_atom_t type, std::uint32_t maximumUnits);
 

@@ -14,11 +14,9 @@ class QGuiApplication;
 
 namespace selvarin {
 
-// A desktop that handles the X bell switches the server's own beep off (XKB's AudibleBell control), and hears
-// each bell as an XkbBellNotify that names the window: mutter does so whenever it runs (and plays the desktop's
-// bell sound and flashes the window or the screen, as Visual Alerts are set), and KDE's kaccess where the player
-// has turned its system bell off for its visible or custom bell. Where the control is on, nothing does, and the bell is only the server's beep. The control
-// is asked once and then followed through its change events, on the toolkit's own connection.
+// A desktop that handles the X bell switches XKB's AudibleBell control off and hears each bell as an XkbBellNotify
+// naming the window: mutter always, KDE's kaccess with its visible or custom bell. The control is asked once and
+// then followed through its change events, on the toolkit's own connection.
 class XkbWindowBell : public WindowBell, private QAbstractNativeEventFilter {
 public:
     // The bell of `application`'s X display; null on any other display, or where the server has no XKB.
@@ -37,8 +35,7 @@ private:
 
     xcb_connection_t *connection;
     uint8_t eventBase;
-    // The request that first asked for the control, answered by the time the first miss comes; a change seen
-    // before then is newer.
+    // The first request for the control, answered by the first miss; a change seen before then is newer.
     std::optional<unsigned int> asked;
     bool isAudible = true;
 };

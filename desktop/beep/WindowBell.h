@@ -3,12 +3,11 @@
 
 namespace selvarin {
 
-// A desktop that handles the bell (its window manager or accessibility service, in place of the X server's own
-// beep) plays its alert sound and shows its visual alert, as the player has set them, for the window that rang.
+// A desktop that handles the bell plays its alert sound and shows its visual alert, as the player set them.
 class WindowBell {
 public:
     virtual ~WindowBell() = default;
-    // Whether something on the desktop handles the bell now. Must not wait on any process but the display's.
+    // Whether something on the desktop handles the bell now; waits on no process but the display's.
     virtual bool isHandledByDesktop() = 0;
     // Rings the bell for the game's window; returns at once.
     virtual void ring() = 0;

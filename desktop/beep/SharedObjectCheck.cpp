@@ -1,15 +1,12 @@
-// Checking a shared object and the libraries it needs against the sizes their ELF headers give.
+// Checking shared objects and the libraries they need against the sizes their ELF headers give.
 #include "SharedObjectCheck.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QStringList>
 
-#include <fcntl.h>
 #include <link.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <vector>
@@ -18,50 +15,38 @@ namespace selvarin {
 
 namespace {
 
-// One ELF file, read with pread.
+// One ELF file, mapped; only what lies within its length is ever read.
 class ElfFile {
 public:
-    explicit ElfFile(const QString &path) : descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    explicit ElfFile(const QString &path) : file(path)
     {
-        struct stat status {};
-        if (descriptor >= 0 && ::fstat(descriptor, &status) == 0)
-            size = status.st_size;
+        if (file.open(QIODevice::ReadOnly) && file.size() > 0)
+            data = file.map(0, file.size());
     }
-    ~ElfFile()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-    ElfFile(const ElfFile &) = delete;
-    ElfFile &operator=(const ElfFile &) = delete;
-
-    bool isOpen() const { return descriptor >= 0; }
-    off_t length() const { return size; }
+    qint64 length() const { return file.size(); }
     bool covers(std::uint64_t offset, std::uint64_t count) const
     {
-        return offset <= std::uint64_t(size) && count <= std::uint64_t(size) - offset;
+        return data && offset <= std::uint64_t(length()) && count <= std::uint64_t(length()) - offset;
     }
     template <typename Value>
     bool read(std::uint64_t offset, Value &value) const
     {
-        return covers(offset, sizeof value) && ::pread(descriptor, &value, sizeof value, off_t(offset)) == sizeof value;
+        if (!covers(offset, sizeof value))
+            return false;
+        std::memcpy(&value, data + offset, sizeof value);
+        return true;
     }
-    QByteArray bytes(std::uint64_t offset, std::uint64_t count) const
-    {
-        if (!covers(offset, count))
-            return {};
-        QByteArray data(qsizetype(count), Qt::Uninitialized);
-        return ::pread(descriptor, data.data(), count, off_t(offset)) == ssize_t(count) ? data : QByteArray();
-    }
+    const char *text(std::uint64_t offset) const { return reinterpret_cast<const char *>(data + offset); }
 
 private:
-    int descriptor;
-    off_t size = 0;
+    QFile file;
+    const uchar *data = nullptr;
 };
 
 struct Examined {
     std::optional<QString> problem;
-    QStringList needed; // the sonames of the libraries it needs
+    QStringList needed;       // the sonames of the libraries it needs
+    QStringList searchFolders; // its RUNPATH, $ORIGIN replaced
 };
 
 // The file offset of the virtual address `address`, through the loaded segment that holds it.
@@ -73,13 +58,15 @@ std::optional<std::uint64_t> fileOffset(const std::vector<ElfW(Phdr)> &segments,
     return std::nullopt;
 }
 
-QStringList neededLibraries(const ElfFile &file, const std::vector<ElfW(Phdr)> &segments)
+// The needed libraries and the search folders that the dynamic segment names.
+void readDynamic(const ElfFile &file, const std::vector<ElfW(Phdr)> &segments, const QString &folder,
+                 Examined &examined)
 {
-    QStringList needed;
     for (const ElfW(Phdr) &segment : segments) {
         if (segment.p_type != PT_DYNAMIC)
             continue;
         std::vector<std::uint64_t> names;
+        std::optional<std::uint64_t> runPath;
         std::uint64_t table = 0;
         std::uint64_t tableSize = 0;
         for (std::uint64_t at = segment.p_offset; at + sizeof(ElfW(Dyn)) <= segment.p_offset + segment.p_filesz;
@@ -89,28 +76,38 @@ QStringList neededLibraries(const ElfFile &file, const std::vector<ElfW(Phdr)> &
                 break;
             if (entry.d_tag == DT_NEEDED)
                 names.push_back(entry.d_un.d_val);
+            else if (entry.d_tag == DT_RUNPATH || entry.d_tag == DT_RPATH)
+                runPath = entry.d_un.d_val;
             else if (entry.d_tag == DT_STRTAB)
                 table = entry.d_un.d_ptr;
             else if (entry.d_tag == DT_STRSZ)
                 tableSize = entry.d_un.d_val;
         }
         const std::optional<std::uint64_t> tableAt = fileOffset(segments, table);
-        const QByteArray strings = tableAt ? file.bytes(*tableAt, tableSize) : QByteArray();
+        if (!tableAt || !file.covers(*tableAt, tableSize) || tableSize == 0 || file.text(*tableAt)[tableSize - 1])
+            return;
+        const auto string = [&](std::uint64_t name) {
+            return name < tableSize ? QString::fromLocal8Bit(file.text(*tableAt + name)) : QString();
+        };
         for (const std::uint64_t name : names)
-            if (name < std::uint64_t(strings.size()))
-                needed << QString::fromLocal8Bit(strings.constData() + name);
+            examined.needed << string(name);
+        if (runPath)
+            for (QString path : string(*runPath).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+                examined.searchFolders << path.replace(QLatin1String("${ORIGIN}"), folder)
+                                              .replace(QLatin1String("$ORIGIN"), folder);
     }
-    return needed;
 }
 
 Examined examine(const QString &path)
 {
     const ElfFile file(path);
     ElfW(Ehdr) header{};
-    if (!file.isOpen() || !file.read(0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+    if (!file.read(0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
         return {};
     const auto cut = [&path, &file](std::uint64_t end) {
-        return Examined{QStringLiteral("%1 is cut short: %2 bytes of %3").arg(path).arg(file.length()).arg(end), {}};
+        Examined cutShort;
+        cutShort.problem = QStringLiteral("%1 is cut short: %2 bytes of %3").arg(path).arg(file.length()).arg(end);
+        return cutShort;
     };
     // The section headers come last in the file: a file cut anywhere loses them.
     if (!file.covers(header.e_shoff, std::uint64_t(header.e_shnum) * header.e_shentsize))
@@ -124,7 +121,9 @@ Examined examine(const QString &path)
     for (const ElfW(Phdr) &segment : segments)
         if (segment.p_type == PT_LOAD && !file.covers(segment.p_offset, segment.p_filesz))
             return cut(segment.p_offset + segment.p_filesz);
-    return {std::nullopt, neededLibraries(file, segments)};
+    Examined examined;
+    readDynamic(file, segments, QFileInfo(path).path(), examined);
+    return examined;
 }
 
 // The loaded libraries' file names, and the folders they came from in the order they were loaded.
@@ -147,23 +146,25 @@ int addLoaded(dl_phdr_info *info, size_t, void *data)
 
 } // namespace
 
-std::optional<QString> cutShortSharedObject(const QString &path)
+std::optional<QString> cutShortSharedObject(const QStringList &paths)
 {
     Loaded loaded;
     dl_iterate_phdr(&addLoaded, &loaded);
-    QStringList folders = qEnvironmentVariable("LD_LIBRARY_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    folders << loaded.folders;
-    QStringList waiting{path};
-    QSet<QString> seen{QFileInfo(path).fileName()};
+    const QStringList libraryPath = qEnvironmentVariable("LD_LIBRARY_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList waiting = paths;
+    QSet<QString> seen;
+    for (const QString &path : paths)
+        seen.insert(QFileInfo(path).fileName());
     while (!waiting.isEmpty()) {
         const Examined examined = examine(waiting.takeFirst());
         if (examined.problem)
             return examined.problem;
+        const QStringList folders = libraryPath + examined.searchFolders + loaded.folders;
         for (const QString &name : examined.needed) {
             if (loaded.names.contains(name) || seen.contains(name))
                 continue;
             seen.insert(name);
-            for (const QString &folder : std::as_const(folders))
+            for (const QString &folder : folders)
                 if (const QString candidate = QDir(folder).filePath(name); QFileInfo::exists(candidate)) {
                     waiting << candidate;
                     break;

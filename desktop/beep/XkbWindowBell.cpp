@@ -22,14 +22,14 @@ namespace selvarin {
 
 std::unique_ptr<XkbWindowBell> XkbWindowBell::ofDisplay(QGuiApplication &application)
 {
-    const auto *x11 = application.nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t *connection = toolkitConnection();
+    if (!connection)
         return nullptr;
     // The toolkit has asked for the extension when it connected (its keyboard is XKB's): this is answered at once.
-    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(x11->connection(), &xcb_xkb_id);
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(connection, &xcb_xkb_id);
     if (!extension || !extension->present)
         return nullptr;
-    std::unique_ptr<XkbWindowBell> bell(new XkbWindowBell(x11->connection(), extension->first_event));
+    std::unique_ptr<XkbWindowBell> bell(new XkbWindowBell(connection, extension->first_event));
     application.installNativeEventFilter(bell.get());
     return bell;
 }

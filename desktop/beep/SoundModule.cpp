@@ -15,6 +15,8 @@ namespace {
 // module's file name, and the folder it is installed in as seen from the executable's.
 constexpr auto ModuleFileName = SELVARIN_SOUND_MODULE_FILE;
 constexpr auto InstalledFolderFromGame = SELVARIN_SOUND_MODULE_FROM_GAME;
+// libcanberra's drivers (libcanberra-pulse.so, …), from beep/CMakeLists.txt.
+constexpr auto CanberraDriverFolder = SELVARIN_CANBERRA_DRIVERS;
 
 // Plays through the module's sound, made on the sound thread at the first play.
 class ModuleSound : public ThemeSound {
@@ -51,7 +53,11 @@ private:
 
 } // namespace
 
-SoundModule::SoundModule(QStringList candidates) : candidates(std::move(candidates)) {}
+SoundModule::SoundModule(QStringList candidates, QString driverFolder)
+    : candidates(std::move(candidates)),
+      driverFolder(driverFolder.isEmpty() ? QString::fromLatin1(CanberraDriverFolder) : std::move(driverFolder))
+{
+}
 
 SoundMaker SoundModule::maker()
 {
@@ -74,17 +80,16 @@ SoundMaker SoundModule::load()
     for (const QString &candidate : candidates) {
         if (!QFile::exists(candidate))
             continue;
-        // A file cut short would end the game with SIGBUS inside the loader.
-        if (const std::optional<QString> cut = cutShortSharedObject(candidate)) {
-            qWarning("selvarin: the sound module %s cannot be loaded (%s); misses sound the toolkit's beep",
-                     qPrintable(candidate), qPrintable(*cut));
-            return nullptr;
-        }
+        // A file cut short would end the game with SIGBUS inside the loader; libcanberra loads its drivers itself.
+        QStringList files{candidate};
+        for (const QString &driver : QDir(driverFolder).entryList({QStringLiteral("libcanberra-*.so")}, QDir::Files))
+            files << QDir(driverFolder).filePath(driver);
         QLibrary module(candidate);
-        if (const auto found = reinterpret_cast<SoundMaker>(module.resolve(SoundMakerName)))
+        const std::optional<QString> cut = cutShortSharedObject(files);
+        if (const auto found = cut ? nullptr : reinterpret_cast<SoundMaker>(module.resolve(SoundMakerName)))
             return found;
         qWarning("selvarin: the sound module %s cannot be loaded (%s); misses sound the toolkit's beep",
-                 qPrintable(candidate), qPrintable(module.errorString()));
+                 qPrintable(candidate), qPrintable(cut.value_or(module.errorString())));
         return nullptr;
     }
     qWarning("selvarin: no sound module at %s; misses sound the toolkit's beep",
@@ -96,8 +101,8 @@ QStringList soundModuleCandidates(const QString &executableFolder)
 {
     const QDir folder(executableFolder);
     const QString fileName = QString::fromLatin1(ModuleFileName);
-    return {folder.filePath(fileName),
-            QDir::cleanPath(folder.filePath(QString::fromLatin1(InstalledFolderFromGame) + QLatin1Char('/') + fileName))};
+    const QString installed = QString::fromLatin1(InstalledFolderFromGame) + QLatin1Char('/') + fileName;
+    return {folder.filePath(fileName), QDir::cleanPath(folder.filePath(installed))};
 }
 
 std::unique_ptr<ThemeSound> makeModuleSound(std::shared_ptr<SoundModule> module, const QByteArray &applicationName,

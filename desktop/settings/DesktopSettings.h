@@ -1,29 +1,38 @@
 // The desktop's settings, read from its XSETTINGS manager and followed while the game runs.
 #pragma once
 
-#include "DesktopInputSettings.h"
 #include "SoundSettings.h"
 #include "XSettings.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QObject>
 
 #include <xcb/xcb.h>
 
 class QGuiApplication;
+class QStyleHints;
 
 namespace selvarin {
 
-// On an X display whose desktop runs a settings manager (GNOME's, Xfce's, MATE's, Cinnamon's, or xsettingsd),
-// reads its settings at start and again whenever the manager changes them, starts late or goes away, as GTK
-// programs on the same display do: the toolkit's input hints follow them (DesktopInputSettings.h), and so does the
-// warning beep (event sounds on or off, the sound theme). Where no manager runs, and on any other display, the
-// toolkit's own hints stay, event sounds are on and no theme is named. It asks only the X server, over the
-// toolkit's own connection, which the window's thread waits on in any case; changes arrive as that connection's
-// events, on the window's thread.
-class DesktopSettings : public QObject, public SoundSettings, private QAbstractNativeEventFilter {
-    Q_OBJECT
+// The toolkit's hints that the desktop's input settings set.
+struct InputHints {
+    int doubleClickInterval = 0;
+    int cursorFlashTime = 0;
+    int startDragDistance = 0;
 
+    static InputHints of(const QStyleHints &hints);
+    void applyTo(QStyleHints &hints) const;
+    bool operator==(const InputHints &) const = default;
+};
+
+// `toolkit`'s hints as XSETTINGS integers `settings` change them, as GTK programs take them (double-click interval,
+// cursor blink, drag distance); a setting missing or out of range leaves the toolkit's own.
+InputHints desktopInputHints(const InputHints &toolkit, const std::map<QByteArray, qint32> &settings);
+
+// On an X display whose desktop runs a settings manager (GNOME's, Xfce's, MATE's, Cinnamon's, or xsettingsd), reads
+// its settings at start and whenever the manager changes them, starts late or goes away: the toolkit's input hints and
+// the warning beep follow them. Elsewhere the toolkit's own hints stay, event sounds are on and no theme is named.
+// It asks only the X server over the toolkit's own connection; changes arrive as its events, on the window's thread.
+class DesktopSettings : public SoundSettings, private QAbstractNativeEventFilter {
 public:
     explicit DesktopSettings(QGuiApplication &application);
 
@@ -31,10 +40,6 @@ public:
     QByteArray themeName() const override;
     // What the manager publishes now; nothing where none runs.
     const XSettings &settings() const { return current; }
-
-signals:
-    // The manager's settings changed, or a manager came or went; the toolkit's hints already follow.
-    void changed();
 
 private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;

@@ -180,136 +180,124 @@ struct AccessibilityServicesCheck::State {
     bool isDone = false;
     std::optional<FailedService> failed;
 
-    // Asks the services as the bridge would (see the constructor), then says it is done.
-    void run(const QByteArray &explicitAccessibilityBus, const QByteArray &sessionBus);
-    Clock::time_point deadline();
+    Clock::time_point deadline()
+    {
+        const std::lock_guard lock(mutex);
+        return start + bound;
+    }
 
-private:
-    void ask(AccessibilityService service, const QByteArray &busAddress);
-    // Whether the bridge's first call to the service being asked (`outcome`) lets it go on: only an answer does.
-    // A service that said nothing, or whose bus closed, is the check's answer.
-    bool goesOn(Outcome outcome);
+    void ask(AccessibilityService service, const QByteArray &busAddress)
+    {
+        const std::lock_guard lock(mutex);
+        asking = {service, busAddress, bound};
+    }
+
+    // Whether the bridge would go on after its call to the service being asked: only an answer lets it. A service
+    // that said nothing, or whose bus closed, is the check's answer.
+    bool goesOn(Outcome outcome)
+    {
+        if (outcome == Outcome::Silent || outcome == Outcome::Closed) {
+            const std::lock_guard lock(mutex);
+            failed = asking;
+            failed->bound = bound;
+            failed->hasClosed = outcome == Outcome::Closed;
+        }
+        return outcome == Outcome::Answered;
+    }
+
     // Whether the launcher says a screen reader runs, as the bridge asks it; false where it does not answer.
-    bool isScreenReaderRunning(DBusConnection *session);
-    void waitForScreenReader();
-    void checkAccessibilityBus(const QByteArray &address);
-    QByteArray awaitDisplayBusAddress();
-    void finish();
-};
-
-Clock::time_point AccessibilityServicesCheck::State::deadline()
-{
-    const std::lock_guard lock(mutex);
-    return start + bound;
-}
-
-void AccessibilityServicesCheck::State::ask(AccessibilityService service, const QByteArray &busAddress)
-{
-    const std::lock_guard lock(mutex);
-    asking = {service, busAddress, bound};
-}
-
-bool AccessibilityServicesCheck::State::goesOn(Outcome outcome)
-{
-    if (outcome == Outcome::Silent || outcome == Outcome::Closed) {
-        const std::lock_guard lock(mutex);
-        failed = asking;
-        failed->bound = bound;
-        failed->hasClosed = outcome == Outcome::Closed;
-    }
-    return outcome == Outcome::Answered;
-}
-
-bool AccessibilityServicesCheck::State::isScreenReaderRunning(DBusConnection *session)
-{
-    for (const char *property : {"ScreenReaderEnabled", "IsEnabled"}) {
-        Message reply;
-        if (call(session, LauncherService, LauncherPath, PropertiesInterface, "Get", deadline(), &reply,
-                 StatusInterface, property)
-                != Outcome::Answered
-            || dbus_message_get_type(reply.get()) != DBUS_MESSAGE_TYPE_METHOD_RETURN)
-            return false;
-        if (variantBoolean(reply.get()))
-            return true;
-    }
-    return false;
-}
-
-void AccessibilityServicesCheck::State::waitForScreenReader()
-{
+    bool isScreenReaderRunning(DBusConnection *session)
     {
-        const std::lock_guard lock(mutex);
-        bound = std::max(bound, screenReaderBound);
+        for (const char *property : {"ScreenReaderEnabled", "IsEnabled"}) {
+            Message reply;
+            if (call(session, LauncherService, LauncherPath, PropertiesInterface, "Get", deadline(), &reply,
+                     StatusInterface, property)
+                    != Outcome::Answered
+                || dbus_message_get_type(reply.get()) != DBUS_MESSAGE_TYPE_METHOD_RETURN)
+                return false;
+            if (variantBoolean(reply.get()))
+                return true;
+        }
+        return false;
     }
-    changed.notify_all();
-}
 
-void AccessibilityServicesCheck::State::checkAccessibilityBus(const QByteArray &address)
-{
-    ask(AccessibilityService::AccessibilityBus, address);
-    Connection bus;
-    if (!goesOn(connect(address, deadline(), bus)))
-        return;
-    // The registry is started by the bus when first asked for, as the bridge's call would start it.
-    ask(AccessibilityService::Registry, address);
-    goesOn(call(bus.get(), RegistryService, RegistryPath, RegistryService, "GetRegisteredEvents", deadline()));
-}
-
-QByteArray AccessibilityServicesCheck::State::awaitDisplayBusAddress()
-{
-    std::unique_lock lock(mutex);
-    changed.wait_until(lock, start + bound, [this] { return displayBusAddress.has_value(); });
-    return displayBusAddress.value_or(QByteArray());
-}
-
-void AccessibilityServicesCheck::State::finish()
-{
+    void waitForScreenReader()
     {
-        const std::lock_guard lock(mutex);
-        isDone = true;
+        {
+            const std::lock_guard lock(mutex);
+            bound = std::max(bound, screenReaderBound);
+        }
+        changed.notify_all();
     }
-    changed.notify_all();
-}
 
-void AccessibilityServicesCheck::State::run(const QByteArray &explicitAccessibilityBus, const QByteArray &sessionBus)
-{
-    // The toolkit connects to a bus named in the environment directly, and asks nothing else.
-    if (!explicitAccessibilityBus.isEmpty()) {
-        checkAccessibilityBus(explicitAccessibilityBus);
-        return finish();
+    void checkAccessibilityBus(const QByteArray &address)
+    {
+        ask(AccessibilityService::AccessibilityBus, address);
+        Connection bus;
+        if (!goesOn(connect(address, deadline(), bus)))
+            return;
+        // The registry is started by the bus when first asked for, as the bridge's call would start it.
+        ask(AccessibilityService::Registry, address);
+        goesOn(call(bus.get(), RegistryService, RegistryPath, RegistryService, "GetRegisteredEvents", deadline()));
     }
-    // A bus started on demand is started by the bridge itself; the check starts none.
-    if (sessionBus.isEmpty() || sessionBus.contains("autolaunch:"))
-        return finish();
-    ask(AccessibilityService::SessionBus, sessionBus);
-    Connection session;
-    if (!goesOn(connect(sessionBus, deadline(), session)))
-        return finish();
-    // The session bus answers this itself: whether the launcher runs at all.
-    Message reply;
-    if (!goesOn(call(session.get(), BusService, BusPath, BusService, "NameHasOwner", deadline(), &reply,
-                     LauncherService)))
-        return finish();
-    QByteArray launcherBus;
-    if (firstBoolean(reply.get())) {
-        // The bridge asks the launcher first whether a screen reader runs, then for the bus.
-        ask(AccessibilityService::BusLauncher, sessionBus);
-        if (isScreenReaderRunning(session.get()))
-            waitForScreenReader();
-        if (!goesOn(call(session.get(), LauncherService, LauncherPath, LauncherService, "GetAddress", deadline(),
-                         &reply)))
+
+    QByteArray awaitDisplayBusAddress()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait_until(lock, start + bound, [this] { return displayBusAddress.has_value(); });
+        return displayBusAddress.value_or(QByteArray());
+    }
+
+    void finish()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            isDone = true;
+        }
+        changed.notify_all();
+    }
+
+    // Asks the services as the bridge would, then says it is done.
+    void run(const QByteArray &explicitAccessibilityBus, const QByteArray &sessionBus)
+    {
+        // The toolkit connects to a bus named in the environment directly, and asks nothing else.
+        if (!explicitAccessibilityBus.isEmpty()) {
+            checkAccessibilityBus(explicitAccessibilityBus);
             return finish();
-        launcherBus = firstString(reply.get());
-        if (!launcherBus.isEmpty())
-            checkAccessibilityBus(launcherBus);
+        }
+        // A bus started on demand is started by the bridge itself; the check starts none.
+        if (sessionBus.isEmpty() || sessionBus.contains("autolaunch:"))
+            return finish();
+        ask(AccessibilityService::SessionBus, sessionBus);
+        Connection session;
+        if (!goesOn(connect(sessionBus, deadline(), session)))
+            return finish();
+        // The session bus answers this itself: whether the launcher runs at all.
+        Message reply;
+        if (!goesOn(call(session.get(), BusService, BusPath, BusService, "NameHasOwner", deadline(), &reply,
+                         LauncherService)))
+            return finish();
+        QByteArray launcherBus;
+        if (firstBoolean(reply.get())) {
+            // The bridge asks the launcher first whether a screen reader runs, then for the bus.
+            ask(AccessibilityService::BusLauncher, sessionBus);
+            if (isScreenReaderRunning(session.get()))
+                waitForScreenReader();
+            if (!goesOn(call(session.get(), LauncherService, LauncherPath, LauncherService, "GetAddress", deadline(),
+                             &reply)))
+                return finish();
+            launcherBus = firstString(reply.get());
+            if (!launcherBus.isEmpty())
+                checkAccessibilityBus(launcherBus);
+        }
+        if (failed)
+            return finish();
+        const QByteArray displayBus = awaitDisplayBusAddress();
+        if (!displayBus.isEmpty() && displayBus != launcherBus)
+            checkAccessibilityBus(displayBus);
+        finish();
     }
-    if (failed)
-        return finish();
-    const QByteArray displayBus = awaitDisplayBusAddress();
-    if (!displayBus.isEmpty() && displayBus != launcherBus)
-        checkAccessibilityBus(displayBus);
-    finish();
-}
+};
 
 AccessibilityServicesCheck::AccessibilityServicesCheck(std::chrono::milliseconds bound,
                                                        std::chrono::milliseconds screenReaderBound)
@@ -349,12 +337,7 @@ std::optional<FailedService> AccessibilityServicesCheck::failedService(const QBy
 
 QByteArray displayAccessibilityBusAddress()
 {
-    // The bridge reads it on the X11 backend only. Others may offer an X11 interface without a connection: the
-    // offscreen backend does.
-    if (!qGuiApp || !QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
-        return {};
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = toolkitConnection();
     if (!connection)
         return {};
     const xcb_atom_t atom = atomOf(connection, internAtom(connection, DisplayBusProperty, true));

@@ -8,17 +8,59 @@
 
 #include <X11/Xlib.h>
 
+#include <optional>
+
 namespace selvarin {
 
 namespace {
 
+// The setting names, as gnome-settings-daemon, xfsettingsd and xsettingsd publish them.
 constexpr auto EventSounds = "Net/EnableEventSounds";
 constexpr auto SoundThemeName = "Net/SoundThemeName";
+constexpr auto DoubleClickTime = "Net/DoubleClickTime";
+constexpr auto CursorBlink = "Net/CursorBlink";
+constexpr auto CursorBlinkTime = "Net/CursorBlinkTime";
+constexpr auto DragThreshold = "Net/DndDragThreshold";
 
 // Far more than any desktop publishes; the length is counted in four-byte units.
 constexpr uint32_t MaximumUnits = 64 * 1024;
 
+std::optional<qint32> positive(const std::map<QByteArray, qint32> &settings, const char *name)
+{
+    const auto found = settings.find(name);
+    if (found == settings.end() || found->second <= 0)
+        return std::nullopt;
+    return found->second;
+}
+
 } // namespace
+
+InputHints InputHints::of(const QStyleHints &hints)
+{
+    return {hints.mouseDoubleClickInterval(), hints.cursorFlashTime(), hints.startDragDistance()};
+}
+
+void InputHints::applyTo(QStyleHints &hints) const
+{
+    hints.setMouseDoubleClickInterval(doubleClickInterval);
+    hints.setCursorFlashTime(cursorFlashTime);
+    hints.setStartDragDistance(startDragDistance);
+}
+
+InputHints desktopInputHints(const InputHints &toolkit, const std::map<QByteArray, qint32> &settings)
+{
+    InputHints hints = toolkit;
+    if (const auto interval = positive(settings, DoubleClickTime))
+        hints.doubleClickInterval = *interval;
+    // GTK's blink time is one whole cycle, on and off, like the toolkit's flash time; no blink is a flash time of 0.
+    if (const auto blink = settings.find(CursorBlink); blink != settings.end() && blink->second == 0)
+        hints.cursorFlashTime = 0;
+    else if (const auto cycle = positive(settings, CursorBlinkTime))
+        hints.cursorFlashTime = *cycle;
+    if (const auto distance = positive(settings, DragThreshold))
+        hints.startDragDistance = *distance;
+    return hints;
+}
 
 DesktopSettings::DesktopSettings(QGuiApplication &application)
     : toolkitHints(InputHints::of(*QGuiApplication::styleHints()))
@@ -99,7 +141,6 @@ void DesktopSettings::read()
         return;
     current = std::move(fresh);
     desktopInputHints(toolkitHints, current.integers).applyTo(*QGuiApplication::styleHints());
-    emit changed();
 }
 
 bool DesktopSettings::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
