@@ -60,7 +60,8 @@ constexpr FixedName FixedNames[] = {
     {ElementName::Label1, QT_TRANSLATE_NOOP3("AccessibleNames", "Problem", "the label around the problem number box")},
     {ElementName::Label2, QT_TRANSLATE_NOOP3("AccessibleNames", "Tiles to use", "the label over the palette")},
     {ElementName::Label4, QT_TRANSLATE_NOOP3("AccessibleNames", "Misses", "the label around the miss box")},
-    {ElementName::Label5, QT_TRANSLATE_NOOP3("AccessibleNames", "Selected tile", "the label beside the selected-tile box")},
+    {ElementName::Label5,
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Selected tile", "the label beside the selected-tile box")},
     {ElementName::Label6,
      QT_TRANSLATE_NOOP3("AccessibleNames",
                         "Selvarin, web edition with 2 problems. Rules: each of the nine kanji goes once into every "
@@ -78,7 +79,8 @@ constexpr FixedName FixedNames[] = {
      QT_TRANSLATE_NOOP3("AccessibleNames", "Send your comments and impressions here:", "before the addresses")},
     {ElementName::Label13,
      QT_TRANSLATE_NOOP3("AccessibleNames",
-                        "This game is free. The MIT licence lets you change and share it freely. Made in December 2026.",
+                        "This game is free. The MIT licence lets you change and share it freely. "
+                        "Made in December 2026.",
                         "the licence notice at the bottom")},
     {ElementName::Text1, QT_TRANSLATE_NOOP3("AccessibleNames", "Problem number", "the number box")},
     {ElementName::Text2, QT_TRANSLATE_NOOP3("AccessibleNames", "Misses so far", "the miss box, which shows a count")},

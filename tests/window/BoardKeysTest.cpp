@@ -92,7 +92,8 @@ void BoardKeysTest::keysTellTheirNews_data()
     // Problem 1's row 1 gives 5 2 3 9 (tile n in slot n − 1), its column 1 gives 5 2 6, its first block 5 2 9; its
     // row 7 gives nothing.
     row("row", en, Board::SetUp, "Picture1_8", Qt::Key_R, u"Row 1 needs learn practise not also delight");
-    row("column", en, Board::SetUp, "Picture1_72", Qt::Key_C, u"Column 1 needs learn time practise also delight question");
+    row("column", en, Board::SetUp, "Picture1_72", Qt::Key_C,
+        u"Column 1 needs learn time practise also delight question");
     row("block", en, Board::SetUp, "Picture1_20", Qt::Key_B, u"Block 1 needs learn time practise not also delight");
     row("empty row", en, Board::SetUp, "Picture1_60", Qt::Key_R, u"Row 7 empty");
     row("full row", en, Board::Solved, "Picture1_40", Qt::Key_R, u"Row 5 full");

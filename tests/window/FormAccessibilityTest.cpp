@@ -492,7 +492,8 @@ void FormAccessibilityTest::onlyBoxesThatReactToClicksOfferPress()
         if (element.kind != ElementKind::PictureBox)
             continue;
         const bool reacts = element.name == QLatin1String("Picture1") || element.name == QLatin1String("Picture2");
-        QAccessibleActionInterface *actions = interfaceOf(fixture.element(element.name, element.member))->actionInterface();
+        QAccessibleActionInterface *actions =
+            interfaceOf(fixture.element(element.name, element.member))->actionInterface();
         QCOMPARE(actions->actionNames(), reacts ? pressAndFocus : focusOnly);
     }
 }
@@ -600,7 +601,8 @@ void FormAccessibilityTest::operationsAnnounceWhatTheyChanged_data()
                                                << QStringList{QStringLiteral("Text1 text 2")} + news(u"Problem 2.");
     QTest::newRow("English tenth miss")
         << english << "tenthMiss"
-        << QStringList{QStringLiteral(u"Label3 name Message: Ten misses: the game is over. Set up a problem to start again.")}
+        << QStringList{QStringLiteral(u"Label3 name Message: Ten misses: the game is over. "
+                                      u"Set up a problem to start again.")}
                + news(u"Miss 10. Ten misses: the game is over. Set up a problem to start again.");
     QTest::newRow("English completion")
         << english << "complete"

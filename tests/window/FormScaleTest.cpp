@@ -171,7 +171,8 @@ void FormScaleTest::kanjiAreDrawnFromTheirMasters()
         // The master brought down to the screen's size, far closer to it than the image brought up.
         const double fromMaster = meanGreyDifference(inside, smoothlyScaled(master, ratio), shift);
         const double fromImage = meanGreyDifference(inside, smoothlyScaled(image, ratio), shift);
-        const QByteArray distances = QStringLiteral("from the master %1, from the image %2").arg(fromMaster).arg(fromImage).toLatin1();
+        const QByteArray distances =
+            QStringLiteral("from the master %1, from the image %2").arg(fromMaster).arg(fromImage).toLatin1();
         QVERIFY2(fromMaster < 3 && fromImage > 3 * fromMaster, distances);
     }
 }

@@ -67,7 +67,8 @@ QList<QByteArray> runEach(const QString &program, const QList<Run> &runs)
     };
     while (started < std::min<qsizetype>(runs.size(), std::max(1, QThread::idealThreadCount())))
         startNext();
-    QTimer::singleShot(ProcessTimeoutMilliseconds * 10, &loop, [&] { qFatal("%s never finished", qPrintable(program)); });
+    QTimer::singleShot(ProcessTimeoutMilliseconds * 10, &loop,
+                       [&] { qFatal("%s never finished", qPrintable(program)); });
     if (!runs.isEmpty())
         loop.exec();
     return outputs;
@@ -145,8 +146,9 @@ QList<QList<JTalkWord>> openJTalkWords(const QStringList &texts)
 
 bool isPunctuationOrBlank(const QString &written)
 {
-    return std::all_of(written.begin(), written.end(),
-                       [](QChar character) { return character.isPunct() || character.isSpace() || character.isSymbol(); });
+    return std::all_of(written.begin(), written.end(), [](QChar character) {
+        return character.isPunct() || character.isSpace() || character.isSymbol();
+    });
 }
 
 // Where Open JTalk says nothing for a word that is not punctuation or a blank, the word it leaves out.
