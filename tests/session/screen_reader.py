@@ -173,6 +173,9 @@ class ScreenReader:
     def is_showing(self, element):
         return element.getState().contains(self.pyatspi.STATE_SHOWING)
 
+    def is_focused(self, element):
+        return element.getState().contains(self.pyatspi.STATE_FOCUSED)
+
     def shown_answers(self):
         """The solution's kanji by cell while the answer is shown over the board, None where it is not: an empty board
         cell is then named after its answer, and a filled one holds its answer's tile already."""
