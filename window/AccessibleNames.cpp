@@ -102,22 +102,26 @@ constexpr FixedName FixedDescriptions[] = {
                         "what the cover picture beside the board shows")},
 };
 
-// What a row, column or block still needs (%2, the tiles), that it is full, and that it is empty, with %1 its number;
-// by Group.
+// What a row, column or block still needs (%2, the tiles), all it needs but the tiles it holds (%2), that it is full,
+// and that it is empty, with %1 its number; by Group.
 struct GroupTexts {
     Text needs;
+    Text needsAllBut;
     Text full;
     Text empty;
 };
 
 constexpr GroupTexts GroupAnswers[] = {
     {QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 needs %2", "the tiles that a row still misses, as a list"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 needs all but %2", "the tiles that a row holds, as a list"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 full", "a row misses no tile"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Row %1 empty", "a row misses all nine tiles")},
     {QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 needs %2", "the tiles that a column still misses, as a list"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 needs all but %2", "the tiles that a column holds, as a list"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 full", "a column misses no tile"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Column %1 empty", "a column misses all nine tiles")},
     {QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 needs %2", "the tiles that a 3 by 3 block misses, as a list"),
+     QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 needs all but %2", "the tiles that a 3 by 3 block holds, as a list"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 full", "a 3 by 3 block misses no tile"),
      QT_TRANSLATE_NOOP3("AccessibleNames", "Block %1 empty", "a 3 by 3 block misses all nine tiles")},
 };
@@ -284,7 +288,7 @@ QString AccessibleNames::edge() { return tr("Edge", "an arrow key pressed where 
 
 QString AccessibleNames::notSetUp() { return tr("No problem set up", "a question about the board before any set-up"); }
 
-QString AccessibleNames::missing(Group kind, int cell, const QStringList &tiles)
+QString AccessibleNames::missing(Group kind, int cell, const QStringList &tiles, const QStringList &held)
 {
     const int group = groupOf(kind, cell) + 1;
     const GroupTexts &texts = GroupAnswers[static_cast<int>(kind)];
@@ -292,8 +296,12 @@ QString AccessibleNames::missing(Group kind, int cell, const QStringList &tiles)
         return translated(texts.full).arg(group);
     if (tiles.size() == SlotCount)
         return translated(texts.empty).arg(group);
-    // A comma would add a pause after each tile: a list of five would take longer than three seconds to say.
+    // A comma would add a pause after each tile: a list of five would take longer than three seconds to say. Past
+    // five the tiles held are the shorter list, and said instead.
+    constexpr int MostTilesNamed = 5;
     const QString between = tr(" ", "between the tiles of a list");
+    if (tiles.size() > MostTilesNamed)
+        return translated(texts.needsAllBut).arg(group).arg(held.join(between));
     return translated(texts.needs).arg(group).arg(tiles.join(between));
 }
 

@@ -71,9 +71,10 @@ public:
     // The answers to the player's questions about the board (see BoardSummary.h). Any of them but place() before
     // the first set-up: notSetUp().
     static QString notSetUp();
-    // What the group of `kind` through `cell` still misses, `tiles` being their names in palette order: "Row 3
-    // needs learn time", or that it is full or empty.
-    static QString missing(Group kind, int cell, const QStringList &tiles);
+    // What the group of `kind` through `cell` still misses, `tiles` being their names in palette order and `held`
+    // the names of the others: "Row 3 needs learn time", "Row 3 needs all but it" where most are missing, or that
+    // it is full or empty.
+    static QString missing(Group kind, int cell, const QStringList &tiles, const QStringList &held);
     // How many of the `selected` tile are still to place and how many cells are empty.
     static QString tilesLeft(Glyph selected, int left, int emptyCells);
     // Where cell `cell` is, in full: "Row 3 column 5".

@@ -9,16 +9,22 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace selvarin {
 
 namespace {
 
 QString missingIn(const GameState &state, Group kind, int cell)
 {
+    const std::vector<int> missing = missingSlots(state, kind, cell);
     QStringList tiles;
-    for (int slot : missingSlots(state, kind, cell))
-        tiles << AccessibleNames::tile(state.palette[slot].glyph);
-    return AccessibleNames::missing(kind, cell, tiles);
+    QStringList held;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const bool isMissing = std::find(missing.begin(), missing.end(), slot) != missing.end();
+        (isMissing ? tiles : held) << AccessibleNames::tile(state.palette[slot].glyph);
+    }
+    return AccessibleNames::missing(kind, cell, tiles, held);
 }
 
 QString tilesLeftOfSelected(const GameState &state)

@@ -26,12 +26,14 @@ bool isPast(std::chrono::steady_clock::time_point time) { return std::chrono::st
 
 // Without a sound card, the ALSA driver that libcanberra plays through where no server answers writes eight lines a
 // beep on stderr, while the toolkit's beep stands in. ALSA is looked up, not linked: its driver shares the handler.
+void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
 void silenceAlsa()
 {
     using ErrorHandler = void (*)(const char *, int, const char *, int, const char *, ...);
     if (const auto setErrorHandler = reinterpret_cast<int (*)(ErrorHandler)>(
             QLibrary::resolve(QStringLiteral("asound"), 2, "snd_lib_error_set_handler")))
-        setErrorHandler([](const char *, int, const char *, int, const char *, ...) {});
+        setErrorHandler(ignoreAlsaError);
 }
 
 } // namespace

@@ -94,8 +94,11 @@ class OrcaPlaysByEar(unittest.TestCase):
         key("r")
         summary = re.compile(ROW_SUMMARY[LANGUAGE].format(row=row + 1))
         news = self.hear(lambda line: summary.search(line), f"what row {row + 1} misses")
-        self.assertEqual([tile for tile in missing if not whole_word(tile).search(news)], [], news)
-        self.assertEqual([tile for tile in held if whole_word(tile).search(news)], [], news)
+        # Past five missing tiles the game names the fewer that the row holds.
+        held_tiles = [tile for tile in self.tiles if tile in held]
+        named, unnamed = (missing, held_tiles) if len(missing) <= 5 else (held_tiles, missing)
+        self.assertEqual([tile for tile in named if not whole_word(tile).search(news)], [], news)
+        self.assertEqual([tile for tile in unnamed if whole_word(tile).search(news)], [], news)
         self.assertTrue(self.reader.is_focused(self.cells[start]), "R moved the focus")
 
         # E and Shift+E: to the next empty cell in reading order and back.

@@ -92,9 +92,9 @@ void BoardKeysTest::keysTellTheirNews_data()
     // Problem 1's row 1 gives 5 2 3 9 (tile n in slot n − 1), its column 1 gives 5 2 6, its first block 5 2 9; its
     // row 7 gives nothing.
     row("row", en, Board::SetUp, "Picture1_8", Qt::Key_R, u"Row 1 needs learn practise not also delight");
-    row("column", en, Board::SetUp, "Picture1_72", Qt::Key_C,
-        u"Column 1 needs learn time practise also delight question");
-    row("block", en, Board::SetUp, "Picture1_20", Qt::Key_B, u"Block 1 needs learn time practise not also delight");
+    // Past five missing tiles, the ones held are fewer to say.
+    row("column", en, Board::SetUp, "Picture1_72", Qt::Key_C, u"Column 1 needs all but and it not");
+    row("block", en, Board::SetUp, "Picture1_20", Qt::Key_B, u"Block 1 needs all but and it question");
     row("empty row", en, Board::SetUp, "Picture1_60", Qt::Key_R, u"Row 7 empty");
     row("full row", en, Board::Solved, "Picture1_40", Qt::Key_R, u"Row 5 full");
     row("full block", en, Board::Solved, "Picture1_40", Qt::Key_B, u"Block 5 full");
@@ -122,6 +122,7 @@ void BoardKeysTest::keysTellTheirNews_data()
     row("row key with Shift", en, Board::SetUp, "Picture1_0", Qt::Key_R, u"", nullptr, Qt::ShiftModifier);
 
     row("Japanese row", ja, Board::SetUp, "Picture1_0", Qt::Key_R, u"1ぎょうに　まなぶ　ならう　あらず　また　よろこぶ");
+    row("Japanese column", ja, Board::SetUp, "Picture1_72", Qt::Key_C, u"1れつに　しこうして　これ　あらず　いがい　ぜんぶ");
     row("Japanese empty row", ja, Board::SetUp, "Picture1_60", Qt::Key_R, u"7ぎょうは　ぜんぶ　あき");
     row("Japanese left", ja, Board::TileSelected, "Picture1_0", Qt::Key_N, u"また　のこり9、あき57");
     row("Japanese place", ja, Board::SetUp, "Picture1_22", Qt::Key_L, u"3ぎょう5れつ");

@@ -424,5 +424,20 @@
         <comment>between the tiles of a list</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Row %1 needs all but %2</source>
+        <comment>the tiles that a row holds, as a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1 needs all but %2</source>
+        <comment>the tiles that a column holds, as a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 needs all but %2</source>
+        <comment>the tiles that a 3 by 3 block holds, as a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
