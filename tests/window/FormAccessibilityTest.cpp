@@ -11,9 +11,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -525,18 +523,8 @@ void FormAccessibilityTest::retriesOfAButtonPress()
     FormFixture fixture;
     fixture.setUp(1);
     QVERIFY(QAccessible::isActive());
-    auto *pressed = fixture.element<QPushButton>(button);
     for (int press = 0; press < 2; ++press) {
-        if (how == QLatin1String("click")) {
-            fixture.click(pressed);
-        } else if (how == QLatin1String("space")) {
-            pressed->setFocus();
-            QTest::keyClick(pressed, Qt::Key_Space);
-        } else {
-            QSignalSpy clicked(pressed, &QPushButton::clicked);
-            interfaceOf(pressed)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            QVERIFY(clicked.wait());
-        }
+        fixture.pressButton(fixture.element(button), how);
         fixture.wait(500);
     }
     QCOMPARE(fixture.state().isAnswerShown, isAnswerShown);

@@ -6,7 +6,10 @@
 
 #include "tests/logic/ProblemCells.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -45,6 +48,21 @@ QWidget *FormFixture::element(const QString &name, int member)
 void FormFixture::click(QWidget *widget, QPoint point)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point.isNull() ? widget->rect().center() : point);
+}
+
+void FormFixture::pressButton(QWidget *button, const QString &how)
+{
+    if (how == QLatin1String("click")) {
+        click(button);
+    } else if (how == QLatin1String("space")) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        QSignalSpy clicked(qobject_cast<QAbstractButton *>(button), &QAbstractButton::clicked);
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QVERIFY(clicked.wait());
+    }
 }
 
 void FormFixture::pressAndRelease(QWidget *pressed, QWidget *released)

@@ -54,6 +54,9 @@ public:
     // window decides who gets it, as for a player's click: whatever lies on top there.
     void click(QWidget *widget, QPoint point = QPoint());
     void click(const QString &name, int member = -1) { click(element(name, member)); }
+    // Presses `button` as `how` says: "click" (the mouse), "space" (the space bar, with the focus on it) or "press"
+    // (a screen reader's press action, waited for).
+    void pressButton(QWidget *button, const QString &how);
     // Press over one element and release over another.
     void pressAndRelease(QWidget *pressed, QWidget *released);
     // Lets `milliseconds` pass (by default one period) and then one timeout of `Timer1` through, if it

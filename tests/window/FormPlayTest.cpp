@@ -255,14 +255,8 @@ void FormPlayTest::retriesOfAButtonPress()
     FormFixture fixture;
     fixture.setUp(1);
     QVERIFY(!QAccessible::isActive());
-    auto *pressed = fixture.element<QPushButton>(button);
     for (int press = 0; press < 2; ++press) {
-        if (how == QLatin1String("click")) {
-            fixture.click(pressed);
-        } else {
-            pressed->setFocus();
-            QTest::keyClick(pressed, Qt::Key_Space);
-        }
+        fixture.pressButton(fixture.element(button), how);
         fixture.wait(500);
     }
     QCOMPARE(fixture.state().isAnswerShown, isAnswerShown);
