@@ -122,7 +122,7 @@ void BoardKeysTest::keysTellTheirNews_data()
     row("row key with Shift", en, Board::SetUp, "Picture1_0", Qt::Key_R, u"", nullptr, Qt::ShiftModifier);
 
     row("Japanese row", ja, Board::SetUp, "Picture1_0", Qt::Key_R, u"1ぎょうに　まなぶ　ならう　あらず　また　よろこぶ");
-    row("Japanese column", ja, Board::SetUp, "Picture1_72", Qt::Key_C, u"1れつに　しこうして　これ　あらず　いがい　ぜんぶ");
+    row("Japanese column", ja, Board::SetUp, "Picture1_72", Qt::Key_C, u"1れつに　しこうして　これ　あらず　いがい");
     row("Japanese empty row", ja, Board::SetUp, "Picture1_60", Qt::Key_R, u"7ぎょうは　ぜんぶ　あき");
     row("Japanese left", ja, Board::TileSelected, "Picture1_0", Qt::Key_N, u"また　のこり9、あき57");
     row("Japanese place", ja, Board::SetUp, "Picture1_22", Qt::Key_L, u"3ぎょう5れつ");

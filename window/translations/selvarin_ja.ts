@@ -424,17 +424,17 @@
     <message>
         <source>Row %1 needs all but %2</source>
         <comment>the tiles that a row holds, as a list</comment>
-        <translation>%1ぎょうに&#x3000;%2&#x3000;いがい&#x3000;ぜんぶ</translation>
+        <translation>%1ぎょうに&#x3000;%2&#x3000;いがい</translation>
     </message>
     <message>
         <source>Column %1 needs all but %2</source>
         <comment>the tiles that a column holds, as a list</comment>
-        <translation>%1れつに&#x3000;%2&#x3000;いがい&#x3000;ぜんぶ</translation>
+        <translation>%1れつに&#x3000;%2&#x3000;いがい</translation>
     </message>
     <message>
         <source>Block %1 needs all but %2</source>
         <comment>the tiles that a 3 by 3 block holds, as a list</comment>
-        <translation>ブロック%1に&#x3000;%2&#x3000;いがい&#x3000;ぜんぶ</translation>
+        <translation>ブロック%1に&#x3000;%2&#x3000;いがい</translation>
     </message>
 </context>
 </TS>
