@@ -45,7 +45,8 @@ folder and ends the process with status 124.
 
 A new test is a script tests/session/<name>.py that takes the game's path as its first argument, added in
 CMakeLists.txt with add_session_test(<name>), with add_shared_session_test(<name>) where its cases share one session,
-or with add_session_test_case for each of its unittest cases where each opens a session of its own. screen_reader.py reads and presses the game's elements over the accessibility bus.
+or with add_session_test_case for each of its unittest cases where each opens a session of its own.
+screen_reader.py reads and presses the game's elements over the accessibility bus.
 """
 
 import array

@@ -544,7 +544,8 @@ class OrcaSpeaksTheGame(unittest.TestCase):
         # Orca handles one key at a time, its click's retries included: once it reads where Left goes, every retry
         # has reached the game.
         key("Left")
-        orca.hear_until(lambda spoken: any(cells[at - 1].name in line for line in spoken), f"Orca to read cell {at - 1}")
+        orca.hear_until(lambda spoken: any(cells[at - 1].name in line for line in spoken),
+                        f"Orca to read cell {at - 1}")
         retried = orca.count_in_debug_file("Pointer didn't move")
         say(f"Orca found its pointer unmoved {retried} times")
         self.assertEqual(int(reader.text_of(miss_box)), misses)

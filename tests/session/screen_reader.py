@@ -36,8 +36,8 @@ from desktop_session import START_TIMEOUT_SECONDS, wait_for
 class Names:
     """What the game calls its elements in one of the languages it speaks. `cell` and `answer` match a board cell's
     and a shown answer cell's names, with its row, column and tile as the groups named so; `holder` matches any tile
-    holder's name (the selected-tile box's too) with what it shows as the group `tile`; `palette_slot` is a pattern with {} for the slot's number
-    from 1; the other names of elements are regular expressions of whole names."""
+    holder's name (the selected-tile box's too) with what it shows as the group `tile`; `palette_slot` is a pattern
+    with {} for the slot's number from 1; the other names of elements are regular expressions of whole names."""
 
     def __init__(self, cell, answer, holder, empty, set_up, show_answer, up, down, miss_box, time_box, palette_slot):
         self.cell, self.answer, self.holder = re.compile(cell), re.compile(answer), re.compile(holder)

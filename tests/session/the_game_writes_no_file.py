@@ -19,7 +19,8 @@ from x_window import XWindow
 SELVARIN = None
 TRACE_PACKAGE = "strace"
 # What can make or change a file: opens and the folder calls beside them.
-TRACED_CALLS = "open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,truncate"
+TRACED_CALLS = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,"
+                "truncate")
 # "PID call(arguments) = result": the first quoted argument is the path.
 CALL = re.compile(r'^(\d+) +(\w+)\((?:AT_FDCWD, |\d+<[^>]*>, |\d+, )?"([^"]*)"(.*)\) += (-?\d+)')
 WRITING_FLAGS = ("O_CREAT", "O_WRONLY", "O_RDWR", "O_TRUNC")
@@ -62,8 +63,9 @@ class TheGameWritesNoFile(unittest.TestCase):
             recording = session.record_sound(session.start_sound_server())
             trace_path = os.path.join(session.folder, "trace")
             # Stopped by the kernel's filter at the traced calls alone, the game runs near its own speed.
-            tracer = session.start_process("strace", ["strace", "-f", "-qq", "--seccomp-bpf", "-e", f"trace={TRACED_CALLS}",
-                                                      "-o", trace_path, "--", SELVARIN], QT_IN_SESSION)
+            tracer = session.start_process("strace", ["strace", "-f", "-qq", "--seccomp-bpf",
+                                                      "-e", f"trace={TRACED_CALLS}", "-o", trace_path, "--", SELVARIN],
+                                           QT_IN_SESSION)
             game = types.SimpleNamespace(pid=wait_for(lambda: game_under(tracer), "the game to start under strace"))
             window = session.wait_for_x_window(game)
             reader = ScreenReader(session.accessible_application(game)[0])

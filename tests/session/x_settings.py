@@ -1,4 +1,5 @@
-# The desktop's XSETTINGS manager in a test session: xsettingsd, the stand-in that desktops without a settings daemon use.
+# The desktop's XSETTINGS manager in a test session: xsettingsd, the stand-in that desktops without a settings daemon
+# use.
 """A settings manager for a test session, publishing settings that the test changes while the game runs:
 
     with SettingsManager(session, {"Net/EnableEventSounds": 0, "Net/SoundThemeName": "freedesktop"}) as manager:
