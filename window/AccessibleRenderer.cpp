@@ -41,26 +41,23 @@ AccessibleRenderer::AccessibleRenderer(const FormElements &elements, Announcer &
 
 void AccessibleRenderer::render(const GameState *before, const GameState &now)
 {
-    if (!before) {
-        rename(SpokenForm::of(now), nullptr);
+    rename(SpokenForm::of(now));
+    if (!before)
         return;
-    }
-    const SpokenForm told = SpokenForm::of(*before);
-    rename(SpokenForm::of(now), &told);
     // The news goes out last, behind the name changes that a set-up or the answer brings. Orca 43 drops a
     // notification that reaches its queue behind more than a hundred events, and one that has more than fifty
     // behind it when its turn comes; last, it only has to stay within the first bound.
     announcer.announce(AccessibleNames::joined(newsBetween(*before, now)));
 }
 
-void AccessibleRenderer::rename(const SpokenForm &form, const SpokenForm *before)
+// Each element is compared with the name it has, which it got from the last render: the names of the state shown
+// before need not be made again.
+void AccessibleRenderer::rename(const SpokenForm &form)
 {
     for (int cell = 0; cell < CellCount; ++cell)
-        if (!before || before->boardCells[cell] != form.boardCells[cell])
-            renameBox(*elements.Picture1[cell], form.boardCells[cell]);
+        renameBox(*elements.Picture1[cell], form.boardCells[cell]);
     for (int member = 0; member < PaletteMemberCount; ++member)
-        if (!before || before->palette[member] != form.palette[member])
-            renameBox(*elements.Picture2[member], form.palette[member]);
+        renameBox(*elements.Picture2[member], form.palette[member]);
     renameTo(*elements.Text3, form.timeBox);
     // The message line is named with its message in the player's language; its caption stays Japanese.
     renameTo(*elements.Label3, form.messageLine);

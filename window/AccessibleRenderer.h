@@ -24,8 +24,8 @@ public:
     void render(const GameState *before, const GameState &now);
 
 private:
-    // `before` is what was told before, or null to name everything.
-    void rename(const SpokenForm &form, const SpokenForm *before);
+    // Renames each element whose name differs from its name in `form`.
+    void rename(const SpokenForm &form);
 
     const FormElements &elements;
     Announcer &announcer;
